@@ -1,0 +1,1 @@
+// Replaced by the front end's core units.

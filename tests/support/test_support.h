@@ -1,0 +1,47 @@
+// Helpers shared by the test suites: scratch directories and file access.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orvex::test {
+
+// A fresh, empty directory under the system's temporary directory, removed
+// when the object goes out of scope.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& hint = "orvex");
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Makes `dir` the current directory for the object's lifetime.
+class CurrentDir {
+ public:
+  explicit CurrentDir(const std::filesystem::path& dir);
+  ~CurrentDir();
+  CurrentDir(const CurrentDir&) = delete;
+  CurrentDir& operator=(const CurrentDir&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+std::string ReadFile(const std::filesystem::path& file);
+// The file's lines without their line ends (LF or CR LF).
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
+void WriteFile(const std::filesystem::path& file, const std::string& text);
+// A file of tests/data or examples/.
+std::filesystem::path TestData(const std::string& name);
+std::filesystem::path Example(const std::string& name);
+// The directory that holds the test programs, the engine library and `orvex`.
+std::filesystem::path BinaryDir();
+
+}  // namespace orvex::test
