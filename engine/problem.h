@@ -51,6 +51,9 @@ struct Layer {
   TopBottom nc;                // bearing capacity coefficient Nc, 0 = estimated
   TopBottom sideCoefficient;   // sand: Ko, beta or m; clay: alpha; 8/9: beta; 0 = estimated
   SandProcedure sandProcedure = SandProcedure::Ko;
+  // Set on reading when the side coefficient is below 1e-5 at both top and
+  // bottom: the engine estimates it and the report marks it with "(*)".
+  bool sideCoefficientEstimated = false;
 
   // Rock and geomaterials (criteria 4, 5, 6, 7); not converted on reading.
   TopBottom rockStrength;      // uniaxial compressive strength of rock
@@ -85,7 +88,7 @@ struct Problem {
   int method = 2;         // METHOD: 1 design load given, 2 shaft length given
   int loading = 1;        // KCYCL: 1 compression, 2 uplift
   float upliftFactor = 0.7f;  // RCYCL
-  float outputIncrement = 1.0f;  // PINC
+  float outputIncrement = 1.0f;  // PINC, ft
   int imod = 0;           // IMOD: 1 sand base resistance grows to 10 diameters
   int lrfd = 2;           // NLRFD: 1 LRFD, otherwise factors of safety
   int multipleLengths = 0;  // IPENT
