@@ -1,8 +1,31 @@
+// orvex check FILE...: lists every problem the engine would meet in a data
+// file, with its line and item, without running anything.
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include "commands.h"
+#include "data_file_check.h"
 
 namespace orvex::cli {
 
-// Placeholder until this verb is built.
-void AddCheckCommand(CLI::App& app) { app.add_subcommand("check", "(not built yet)"); }
+void AddCheckCommand(CLI::App& app) {
+  auto files = std::make_shared<std::vector<std::string>>();
+  CLI::App* check = app.add_subcommand("check", "List every problem in a data file (.ox8d) without running it");
+  check->add_option("FILE", *files, "Data files to check")->required();
+  check->callback([files] {
+    bool allSound = true;
+    for (const std::string& file : *files) {
+      const std::vector<TDataFileProblem> problems = CheckDataFile(file);
+      if (problems.empty()) {
+        std::cout << file << ": no problems found\n";
+        continue;
+      }
+      allSound = false;
+      for (const TDataFileProblem& problem : problems) std::cout << FormatProblem(file, problem) << '\n';
+    }
+    ExitCode() = allSound ? 0 : 1;
+  });
+}
 
 }  // namespace orvex::cli

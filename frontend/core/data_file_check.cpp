@@ -1,0 +1,336 @@
+#include "data_file_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "data_file_layout.h"
+
+namespace orvex {
+
+namespace {
+
+struct TTextLine {
+  int number;
+  std::vector<std::string> words;
+};
+
+std::vector<TTextLine> SplitLines(const std::string& text) {
+  std::vector<TTextLine> lines;
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    TTextLine split{number, {}};
+    std::size_t pos = 0;
+    while (true) {
+      const std::size_t start = line.find_first_not_of(" \t", pos);
+      if (start == std::string::npos) break;
+      const std::size_t end = line.find_first_of(" \t", start);
+      split.words.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+      if (end == std::string::npos) break;
+      pos = end;
+    }
+    lines.push_back(std::move(split));
+  }
+  return lines;
+}
+
+// A number in free format: sign, digits with an optional point, and an
+// optional exponent with E or D. No "inf", "nan" or hexadecimal forms.
+std::optional<double> ParseNumber(const std::string& word) {
+  std::string text = word;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size() && std::string("eEdD").find(text[i]) != std::string::npos) {
+    text[i] = 'e';
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t exponentDigits = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++exponentDigits;
+    if (exponentDigits == 0) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool IsWholeInt32(double value) {
+  return value == std::trunc(value) && value >= INT32_MIN && value <= INT32_MAX;
+}
+
+const char* KindText(TWordKind kind) {
+  switch (kind) {
+    case TWordKind::Integer: return "an integer";
+    case TWordKind::Real: return "a real number";
+    case TWordKind::Placeholder: return "the placeholder 0.0";
+  }
+  return "a value";
+}
+
+// What a value rule refuses, or an empty text when the value is usable.
+std::string RuleViolation(TValueRule rule, double value) {
+  switch (rule) {
+    case TValueRule::Any: return {};
+    case TValueRule::AnalysisMode: return value == 1 || value == 2 ? "" : "must be 1 or 2";
+    case TValueRule::Positive: return value > 0 ? "" : "must be greater than 0";
+    case TValueRule::InterfaceCondition: return value >= 1 && value <= 4 ? "" : "must be 1 to 4";
+    case TValueRule::SandProcedure: return value >= 1 && value <= 3 ? "" : "must be 1, 2 or 3";
+  }
+  return {};
+}
+
+// Stops the check where the layout of the rest of the file is unknown.
+struct TStopCheck {};
+
+using TValues = std::vector<std::optional<double>>;
+
+class TDataFileChecker {
+ public:
+  explicit TDataFileChecker(const std::string& text) : lines_(SplitLines(text)) {}
+
+  std::vector<TDataFileProblem> Run() {
+    try {
+      CheckAll();
+    } catch (const TStopCheck&) {
+    }
+    return std::move(problems_);
+  }
+
+ private:
+  void CheckAll() {
+    const TDataFileLayout& layout = DataFileLayout();
+    if (lines_.empty()) EndsEarly("the title");
+    next_ = 1;  // the title is the whole first line, whatever it holds
+
+    ReadRecord(layout.units, "the unit system");
+    const TValues options = ReadRecord(layout.options, "the options record");
+    const int optionsLine = lastLine_;
+    ReadRecord(layout.shaft, "the shaft record");
+    const TValues soil = ReadRecord(layout.soil, "the soil record");
+    const int soilLine = lastLine_;
+
+    const bool multipleLengths = Steering(options, options_item::kMultipleLengths, optionsLine) > 0;
+    const bool designChart = Steering(options, options_item::kDesignChart, optionsLine) > 0;
+    const bool tzCurves = Steering(options, options_item::kPrintTzCurves, optionsLine) == 1;
+
+    if (multipleLengths) ReadRecord(layout.multipleLengths, "the multiple-length record");
+    if (designChart) CheckSettlements(layout);
+    CheckLayers(layout, Count(soil, 0, soilLine, 1, "a profile needs at least one layer"), soilLine);
+    if (tzCurves) CheckTzDepths(layout);
+    CheckNothingFollows();
+  }
+
+  void CheckSettlements(const TDataFileLayout& layout) {
+    const TValues chart = ReadRecord(layout.designChart, "the design-chart record");
+    const int count = Count(chart, 3, lastLine_, 1, "at least one settlement value is needed");
+    if (count > kMaxSettlements) {
+      Problem(lastLine_, 4, std::to_string(count) + " settlement values; the engine holds at most " +
+                                std::to_string(kMaxSettlements));
+    }
+    ReadRecord(Repeated(layout.settlement, count), "the settlement values");
+  }
+
+  void CheckLayers(const TDataFileLayout& layout, int count, int countLine) {
+    if (count > kMaxLayers) {
+      Problem(countLine, 1,
+              std::to_string(count) + " soil layers; the engine holds at most " + std::to_string(kMaxLayers));
+    }
+    std::optional<double> top = 0.0;
+    for (int layer = 1; layer <= count; ++layer) {
+      const std::string block = "the header line of layer " + std::to_string(layer);
+      const TValues header = ReadRecord(layout.layerHeader, block.c_str());
+      const int headerLine = lastLine_;
+      if (!header[0]) Stop(headerLine, 1, "the layout of the layer's parameter lines is unknown");
+      const double codeValue = *header[0];
+      // The engine truncates the code; anything far outside 1 to 9 is simply unknown.
+      const int code = std::fabs(codeValue) < 100 ? static_cast<int>(std::trunc(codeValue)) : 0;
+      const TCriterionLayout* criterion = FindCriterionLayout(code);
+      if (criterion == nullptr) {
+        Problem(headerLine, 1, "unknown soil criterion code " + Word(headerLine, 0) + " (expected 1 to 9)");
+        Stop(headerLine, 1, "the layout of the layer's parameter lines is unknown");
+      }
+      if (codeValue != code) {
+        Problem(headerLine, 1,
+                "soil criterion code " + Word(headerLine, 0) + " is not a whole number; it is read as " +
+                    std::to_string(code));
+      }
+      const std::optional<double> bottom = header[1];
+      if (bottom && top && *bottom <= *top) {
+        Problem(headerLine, 2,
+                "the layer bottom " + Word(headerLine, 1) + " is not below the top of the layer (" +
+                    (layer == 1 ? std::string("the ground surface, 0") : Word(previousHeaderLine_, 1)) + ")");
+      }
+      top = bottom;
+      previousHeaderLine_ = headerLine;
+      const std::string name = std::string(criterion->name) + " layer " + std::to_string(layer);
+      ReadRecord(criterion->parameters, ("the top parameter line of the " + name).c_str());
+      ReadRecord(criterion->parameters, ("the bottom parameter line of the " + name).c_str());
+      for (const TLineLayout& extra : criterion->extraLines) {
+        ReadRecord(extra, ("the last lines of the " + name).c_str());
+      }
+    }
+  }
+
+  void CheckTzDepths(const TDataFileLayout& layout) {
+    const TValues count = ReadRecord(layout.tzDepthCount, "the number of t-z depths");
+    const int depths = Count(count, 0, lastLine_, 0, "the number of t-z depths cannot be negative");
+    for (int i = 0; i < depths; ++i) {
+      ReadRecord({layout.tzDepth}, ("t-z depth " + std::to_string(i + 1)).c_str());
+    }
+  }
+
+  void CheckNothingFollows() {
+    const TTextLine* line = NextNonBlank();
+    if (line != nullptr) {
+      Problem(line->number, 0,
+              "unexpected line after the last record; do the counts of layers, settlements and t-z depths match "
+              "the file?");
+    }
+  }
+
+  // A switch of record 3 that decides which records follow.
+  double Steering(const TValues& options, int index, int line) {
+    if (!options[index]) Stop(line, index + 1, "the records that follow depend on this value");
+    return *options[index];
+  }
+
+  // A count that decides how many lines or values follow.
+  int Count(const TValues& values, int index, int line, int minimum, const char* tooFew) {
+    if (!values[index]) Stop(line, index + 1, "the records that follow depend on this value");
+    const int count = static_cast<int>(*values[index]);
+    if (count < minimum) {
+      Problem(line, index + 1, tooFew);
+      Stop(line, index + 1, "the records that follow depend on this value");
+    }
+    return count;
+  }
+
+  // `item` repeated `count` times, but never longer than the next line can
+  // hold plus one, so a huge count is reported as a short line, not built.
+  TLineLayout Repeated(const TItemLayout& item, int count) {
+    const TTextLine* line = PeekNonBlank();
+    const std::size_t room = line == nullptr ? 1 : line->words.size() + 1;
+    return TLineLayout(std::min<std::size_t>(static_cast<std::size_t>(count), room), item);
+  }
+
+  TValues ReadRecord(const TLineLayout& layout, const char* what) {
+    const TTextLine* line = NextNonBlank();
+    if (line == nullptr) EndsEarly(what);
+    lastLine_ = line->number;
+    TValues values(layout.size());
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+      const TItemLayout& item = layout[i];
+      const int itemNumber = static_cast<int>(i) + 1;
+      if (i >= line->words.size()) {
+        Problem(line->number, itemNumber,
+                std::string("expected ") + KindText(item.kind) + " (" + item.name + "), found the end of the line");
+        break;
+      }
+      values[i] = ReadWord(*line, itemNumber, item);
+    }
+    if (line->words.size() > layout.size() && !layout.empty()) {
+      const int extra = static_cast<int>(layout.size()) + 1;
+      Problem(line->number, extra,
+              "unexpected word \"" + line->words[layout.size()] + "\" after the last item (" + layout.back().name +
+                  ")");
+    }
+    return values;
+  }
+
+  std::optional<double> ReadWord(const TTextLine& line, int itemNumber, const TItemLayout& item) {
+    const std::string& word = line.words[itemNumber - 1];
+    std::optional<double> value = ParseNumber(word);
+    if (value && item.kind == TWordKind::Integer && !IsWholeInt32(*value)) value.reset();
+    if (!value) {
+      Problem(line.number, itemNumber,
+              std::string("expected ") + KindText(item.kind) + " (" + item.name + "), found \"" + word + "\"");
+      return std::nullopt;
+    }
+    const std::string violation = RuleViolation(item.rule, *value);
+    if (!violation.empty()) {
+      Problem(line.number, itemNumber, std::string(item.name) + " " + violation + ", found " + word);
+    }
+    return value;
+  }
+
+  const TTextLine* PeekNonBlank() const {
+    for (std::size_t i = next_; i < lines_.size(); ++i) {
+      if (!lines_[i].words.empty()) return &lines_[i];
+    }
+    return nullptr;
+  }
+
+  // Blank lines between records carry nothing; word-oriented readers pass them.
+  const TTextLine* NextNonBlank() {
+    while (next_ < lines_.size() && lines_[next_].words.empty()) ++next_;
+    if (next_ >= lines_.size()) return nullptr;
+    return &lines_[next_++];
+  }
+
+  std::string Word(int lineNumber, std::size_t index) const {
+    const std::vector<std::string>& words = lines_[static_cast<std::size_t>(lineNumber - 1)].words;
+    return index < words.size() ? words[index] : std::string();
+  }
+
+  void Problem(int line, int item, std::string message) { problems_.push_back({line, item, std::move(message)}); }
+
+  [[noreturn]] void EndsEarly(const std::string& what) {
+    Problem(static_cast<int>(lines_.size()) + 1, 0, "the file ends early: expected " + what);
+    throw TStopCheck{};
+  }
+
+  // Ends the check; the reason joins the problem already reported for that item.
+  [[noreturn]] void Stop(int line, int item, const std::string& reason) {
+    if (!problems_.empty() && problems_.back().line == line && problems_.back().item == item) {
+      problems_.back().message += "; " + reason + ", so the check stops here";
+    } else {
+      Problem(line, item, reason + ", so the check stops here");
+    }
+    throw TStopCheck{};
+  }
+
+  std::vector<TTextLine> lines_;
+  std::size_t next_ = 0;
+  int lastLine_ = 0;
+  int previousHeaderLine_ = 0;
+  std::vector<TDataFileProblem> problems_;
+};
+
+}  // namespace
+
+std::vector<TDataFileProblem> CheckDataText(const std::string& text) { return TDataFileChecker(text).Run(); }
+
+std::vector<TDataFileProblem> CheckDataFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {{0, 0, "cannot open the file"}};
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return {{0, 0, "cannot read the file"}};
+  return CheckDataText(text.str());
+}
+
+std::string FormatProblem(const std::string& file, const TDataFileProblem& problem) {
+  std::string text = file + ":";
+  if (problem.line > 0) text += std::to_string(problem.line) + ":";
+  if (problem.item > 0) text += " item " + std::to_string(problem.item) + ":";
+  return text + " " + problem.message;
+}
+
+}  // namespace orvex
