@@ -6,7 +6,7 @@
 namespace orvex::engine {
 namespace {
 
-constexpr float kPi = 3.1416f;
+constexpr float kPerimeterPi = 3.1416f;
 constexpr float kQuarterPi = 0.7854f;
 constexpr float kKiloPascalPerPsi = 6.894f;
 constexpr float kSettlementZero = 1.0e-10f;
@@ -79,7 +79,7 @@ LoadSettlementPoint ClimbFromTip(const ShaftModel& shaft, const std::vector<Side
                                  float tipMovement, bool keepSegments,
                                  std::vector<UnconvergedSegment>& unconverged) {
   const float delta = shaft.length / static_cast<float>(setups.size());
-  const float perimeterTimesDelta = kPi * shaft.stemDiameter * delta;
+  const float perimeterTimesDelta = kPerimeterPi * shaft.stemDiameter * delta;
 
   LoadSettlementPoint point;
   point.tipMovement = tipMovement;

@@ -85,7 +85,7 @@ CurvePoints Scale(const Shape& shape, CurveBound bound, float movementScale, flo
 std::vector<DepthValue> RowTable(const std::vector<CapacityRow>& rows) {
   std::vector<DepthValue> table;
   table.reserve(rows.size());
-  for (const auto& row : rows) table.push_back({row.length * kInchesPerFoot, row.unitSide * kPsiPerTsf});
+  for (const auto& row : rows) table.push_back({static_cast<float>(row.length) * kInchesPerFoot, row.unitSide * kPsiPerTsf});
   return table;
 }
 
@@ -139,7 +139,9 @@ std::vector<DepthValue> LayerStrengthCurve(const std::vector<CapacityRow>& rows)
   for (size_t i = 0; i < rows.size(); ++i) {
     const bool firstOfLayer = i == 0 || rows[i - 1].layer != rows[i].layer;
     const bool lastOfLayer = i + 1 == rows.size() || rows[i + 1].layer != rows[i].layer;
-    if (firstOfLayer || lastOfLayer) curve.push_back({rows[i].length * kInchesPerFoot, rows[i].unitSide * kPsiPerTsf});
+    if (firstOfLayer || lastOfLayer) {
+      curve.push_back({static_cast<float>(rows[i].length) * kInchesPerFoot, rows[i].unitSide * kPsiPerTsf});
+    }
   }
   return curve;
 }

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "case_totals.h"
 #include "problem.h"
 
 namespace orvex::engine {
@@ -61,18 +62,11 @@ struct CurveLayer {
   float bottom = 0.0f;
 };
 
-// One row of the capacity table: the shaft length of the row (ft), the unit
-// side resistance fs of the foot that ends there (tsf), and the 0-based index
-// of the layer that holds it.
-struct CapacityRow {
-  float length = 0.0f;
-  float unitSide = 0.0f;
-  int layer = 0;
-};
-
 struct CurveInputs {
   std::vector<CurveLayer> layers;  // along the shaft, from the top down (LayersAlongShaft)
-  std::vector<CapacityRow> rows;   // in depth order
+  // The capacity rows of the case in depth order; the curves read each row's
+  // length (ft), unit side resistance fs (tsf) and layer index.
+  std::vector<CapacityRow> rows;
   float stemDiameter = 0.0f;       // ft
   float baseDiameter = 0.0f;       // ft; 0 or less = no bell
   float baseResistance = 0.0f;     // QB of the analysed length, tons

@@ -54,7 +54,12 @@ TEST(BaseCurve, TakesTheSandOrClayShapeByTipCriterion) {
 CurveInputs ClayLayerInputs() {
   CurveInputs in;
   in.layers = {{kClay, 0.0f, 10.0f}};
-  for (int length = 1; length <= 10; ++length) in.rows.push_back({static_cast<float>(length), 0.1f * static_cast<float>(length), 0});
+  for (int length = 1; length <= 10; ++length) {
+    CapacityRow row;
+    row.length = length;
+    row.unitSide = 0.1f * static_cast<float>(length);
+    in.rows.push_back(row);
+  }
   in.stemDiameter = 3.0f;
   in.baseDiameter = 0.0f;
   in.baseResistance = 50.0f;
@@ -104,7 +109,15 @@ TEST(LoadTransferCurves, TakeTmaxFromTheRowsAndTheLastFromTheStrengthCurve) {
 }
 
 TEST(LayerStrengthCurve, HoldsTheFirstAndLastRowOfEachLayer) {
-  const std::vector<CapacityRow> rows = {{1, 0.1f, 0}, {2, 0.2f, 0}, {3, 0.3f, 0}, {4, 0.5f, 1}, {5, 0.7f, 2}};
+  std::vector<CapacityRow> rows;
+  const int layers[] = {0, 0, 0, 1, 2};
+  for (int i = 0; i < 5; ++i) {
+    CapacityRow row;
+    row.length = i + 1;
+    row.unitSide = 0.1f * static_cast<float>(i + 1);
+    row.layer = layers[i];
+    rows.push_back(row);
+  }
   const std::vector<DepthValue> curve = LayerStrengthCurve(rows);
   ASSERT_EQ(curve.size(), 4u);  // 1 and 3 ft; 4 ft; 5 ft (one-row layers count once)
   EXPECT_FLOAT_EQ(curve[1].depth, 36.0f);
