@@ -11,6 +11,8 @@ namespace {
 constexpr float kNotGiven = 1.0e-5f;
 
 bool Missing(const TopBottom& value) { return value.top < kNotGiven && value.bottom < kNotGiven; }
+// A given Nc is used only when both ends give it.
+bool NcMissing(const TopBottom& value) { return !(value.top > kNotGiven && value.bottom > kNotGiven); }
 
 bool IsClayFamily(Criterion c) { return c == Criterion::Clay || c == Criterion::ClayShale; }
 
@@ -40,13 +42,14 @@ std::vector<LayerEstimates> EstimateMissingCoefficients(std::vector<Layer>& laye
     LayerEstimates& e = estimates[i];
     if (Missing(layer.sideCoefficient)) {
       e.side = true;
+      layer.sideCoefficientEstimated = true;
       layer.sideCoefficient.top = EstimatedSide(layer, layer.top, layer.blowCount.top, layer.cohesion.top);
       layer.sideCoefficient.bottom =
           EstimatedSide(layer, layer.bottom, layer.blowCount.bottom, layer.cohesion.bottom);
       e.strengthTooHighForClay = IsClayFamily(layer.criterion) && (StrengthTooHighForClay(layer.cohesion.top) ||
                                                                    StrengthTooHighForClay(layer.cohesion.bottom));
     }
-    if (IsClayFamily(layer.criterion) && Missing(layer.nc)) {
+    if (IsClayFamily(layer.criterion) && NcMissing(layer.nc)) {
       e.nc = true;
       layer.nc.top = EstimatedNc(layer.criterion, layer.top, minDiameter);
       layer.nc.bottom = EstimatedNc(layer.criterion, layer.bottom, minDiameter);
