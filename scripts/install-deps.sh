@@ -7,6 +7,7 @@ packages=(
   g++ cmake make pkg-config binutils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
+  locales  # locale sources: the run pipeline suite builds a decimal-comma locale privately
 )
 
 missing=()

@@ -1,0 +1,197 @@
+#include "run_pipeline.h"
+
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+#include "test_support.h"
+
+namespace orvex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::BinaryDir;
+using test::ReadFile;
+using test::ReadLines;
+using test::ScratchDir;
+using test::TestData;
+using test::WriteFile;
+
+// A locale whose decimal separator is ",", built privately for this process
+// (nothing of the system's settings changes). Null when the locale sources
+// are not installed.
+locale_t CommaLocale() {
+  static const locale_t locale = [] {
+    static ScratchDir dir("locale");
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return static_cast<locale_t>(0);
+    setenv("LOCPATH", dir.path().c_str(), 1);
+    return newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+  }();
+  return locale;
+}
+
+// Makes the comma locale this thread's locale for the object's lifetime.
+class CommaLocaleInForce {
+ public:
+  CommaLocaleInForce() : previous_(uselocale(static_cast<locale_t>(0))) {
+    if (CommaLocale() != static_cast<locale_t>(0)) uselocale(CommaLocale());
+  }
+  ~CommaLocaleInForce() { uselocale(previous_); }
+  bool Active() const { return CommaLocale() != static_cast<locale_t>(0); }
+
+ private:
+  locale_t previous_;
+};
+
+fs::path CopyMinimalDataFile(const fs::path& folder, const std::string& name) {
+  fs::create_directories(folder);
+  fs::copy_file(TestData("minimal_sand.ox8d"), folder / name);
+  return folder / name;
+}
+
+fs::path ProbeEngineDirectory() { return BinaryDir() / "probe_engine"; }
+
+TEST(RunPipeline, RealEngineRunKeepsResultsAndRemovesScratchFiles) {
+  ScratchDir dir("pipeline");
+  const fs::path folder = dir / "Pfähle mit Leerzeichen";
+  const fs::path data = CopyMinimalDataFile(folder, "a b.ox8d");
+  const fs::path before = fs::current_path();
+
+  const TRunResult result = RunDataFile(data);
+
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.message, kCompletedMessage);
+  EXPECT_EQ(fs::current_path(), before);
+  EXPECT_EQ(EngineLoader(), nullptr);
+  for (const char* gone : {"names.dat", "TZDIAM.DAT", "a b.ox8w", "a b.ox8t", "a b.ox8q"}) {
+    EXPECT_FALSE(fs::exists(folder / gone)) << gone;
+  }
+  for (const char* kept : {"a b.ox8d", "a b.ox8o", "a b.ox8p", "a b.ox8r", "a b.ox8z", "CHART.DAT"}) {
+    EXPECT_TRUE(fs::exists(folder / kept)) << kept;
+  }
+  EXPECT_EQ(result.report, folder / "a b.ox8o");
+  EXPECT_EQ(result.plot, folder / "a b.ox8p");
+  EXPECT_EQ(result.runtime, folder / "a b.ox8r");
+  // The engine found the data file through names.dat, blanks and all.
+  const std::vector<std::string> report = ReadLines(folder / "a b.ox8o");
+  EXPECT_NE(std::find(report.begin(), report.end(), "     Name of input data file     : a b.ox8d"), report.end());
+}
+
+TEST(RunPipeline, EngineRunsInTheDataDirectoryWithPointDecimalsAndBothAreRestored) {
+  CommaLocaleInForce comma;
+  if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma can be built here";
+  ScratchDir dir("pipeline");
+  const fs::path data = CopyMinimalDataFile(dir / "job", "shaft.ox8d");
+  const std::string globalNumeric = std::setlocale(LC_NUMERIC, nullptr);
+  const fs::path before = fs::current_path();
+
+  RunDataFile(data, ProbeEngineDirectory());
+
+  const std::vector<std::string> seen = ReadLines(dir / "job" / "probe.txt");
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], "cwd=" + (dir / "job").string());
+  EXPECT_EQ(seen[1], "decimal_point=.");
+  EXPECT_EQ(seen[2], "names_dat_line_1=2017.8.4");
+  EXPECT_EQ(uselocale(static_cast<locale_t>(0)), CommaLocale());
+  EXPECT_STREQ(localeconv()->decimal_point, ",");
+  EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), globalNumeric);
+  EXPECT_EQ(fs::current_path(), before);
+}
+
+TEST(RunPipeline, NonzeroStatusStillCompletesButWarnsOfErrors) {
+  const struct {
+    int status;
+    const char* message;
+  } cases[] = {{0, kCompletedMessage}, {7, kCompletedWithErrorsMessage}, {-3, kCompletedWithErrorsMessage}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    ScratchDir dir("pipeline");
+    const fs::path data = CopyMinimalDataFile(dir.path(), "shaft.ox8d");
+    WriteFile(dir / "probe_status.txt", std::to_string(c.status));
+    const TRunResult result = RunDataFile(data, ProbeEngineDirectory());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_FALSE(fs::exists(dir / "names.dat"));
+    EXPECT_FALSE(fs::exists(dir / "TZDIAM.DAT"));
+    // The probe writes no report: a missing result file is reported as missing.
+    EXPECT_FALSE(result.report.has_value());
+  }
+}
+
+// A library that is missing, is no library or lacks the entry point: the run
+// stops before the engine, says so in the window's words, and undoes every
+// change it made.
+TEST(RunPipeline, UnusableEngineLibraryFailsCleanly) {
+  ScratchDir dir("pipeline");
+  const fs::path empty = dir / "empty";
+  const fs::path noEntry = dir / "no_entry";
+  const fs::path notLibrary = dir / "not_library";
+  for (const fs::path& folder : {empty, noEntry, notLibrary}) fs::create_directory(folder);
+  fs::copy_file(BinaryDir() / "no_entry_library.so", noEntry / kEngineLibraryName);
+  WriteFile(notLibrary / kEngineLibraryName, "text\n");
+
+  const struct {
+    fs::path engineDirectory;
+    const char* detail;
+  } cases[] = {
+      {empty, "Library could not be located"},
+      {noEntry, "has no entry point IORVEX"},
+      {notLibrary, "Library failed to properly initialize"},
+  };
+  CommaLocaleInForce comma;
+  const locale_t localeBefore = uselocale(static_cast<locale_t>(0));
+  const fs::path before = fs::current_path();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.detail);
+    const fs::path data = CopyMinimalDataFile(dir / ("job-" + c.engineDirectory.filename().string()), "s.ox8d");
+    try {
+      RunDataFile(data, c.engineDirectory);
+      ADD_FAILURE() << "the run went ahead";
+    } catch (const ERunError& e) {
+      EXPECT_STREQ(e.what(), "Attempt to initialize DLL failed");
+      EXPECT_NE(e.Detail().find(c.detail), std::string::npos) << e.Detail();
+    }
+    EXPECT_EQ(EngineLoader(), nullptr);
+    EXPECT_FALSE(fs::exists(data.parent_path() / "names.dat"));
+    EXPECT_FALSE(fs::exists(data.parent_path() / "s.ox8o"));
+    EXPECT_EQ(fs::current_path(), before);
+    EXPECT_EQ(uselocale(static_cast<locale_t>(0)), localeBefore);
+  }
+}
+
+TEST(RunPipeline, SecondRunIsRefusedWhileALoaderExists) {
+  ScratchDir dir("pipeline");
+  const fs::path data = CopyMinimalDataFile(dir.path(), "shaft.ox8d");
+  EngineLoader() = std::make_unique<TDynamicLibrary>();
+  try {
+    RunDataFile(data, ProbeEngineDirectory());
+    ADD_FAILURE() << "a second run started";
+  } catch (const ERunError& e) {
+    EXPECT_STREQ(e.what(), "Attempt to reinitialize DLL");
+  }
+  // The run in progress keeps its loader and its names.dat.
+  EXPECT_NE(EngineLoader(), nullptr);
+  EXPECT_FALSE(fs::exists(dir / "names.dat"));
+  EXPECT_FALSE(fs::exists(dir / "probe.txt"));
+  EngineLoader().reset();
+}
+
+TEST(RunPipeline, DataFileThatCannotBeRunChangesNothing) {
+  ScratchDir dir("pipeline");
+  const fs::path before = fs::current_path();
+  EXPECT_THROW(RunDataFile(dir / "absent.ox8d", ProbeEngineDirectory()), ERunError);
+
+  const fs::path deep = dir / std::string(200, 'd');
+  const fs::path data = CopyMinimalDataFile(deep, std::string(60, 'f') + ".ox8d");
+  EXPECT_THROW(RunDataFile(data, ProbeEngineDirectory()), ENamesFileError);
+  EXPECT_FALSE(fs::exists(deep / "names.dat"));
+  EXPECT_FALSE(fs::exists(deep / "probe.txt"));
+  EXPECT_EQ(fs::current_path(), before);
+}
+
+}  // namespace
+}  // namespace orvex
