@@ -59,6 +59,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
   const StressProfile stresses(rounded.layers, rounded.waterTable);
 
   SideTotals totals;
+  WeakRockCaseState weakRock;
   PointBaseTable bases;
   std::vector<int> averagingFeet;  // by depth
   std::vector<int> seenLayer(rounded.layers.size(), 0);
@@ -69,7 +70,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
     const bool estimated = static_cast<size_t>(step.layer) < estimates.size() &&
                            estimates[static_cast<size_t>(step.layer)].side;
     DepthSite site{rounded, step.layer, depth, stresses.At(depth), ValuesAt(layer, depth, rounded.units),
-                   shaft, estimated, 0.0f};
+                   shaft, estimated, 0.0f, &weakRock, totals.qs};
 
     if (methods.checksUnitWeight && site.values.unitWeight < kLowestTotalUnitWeight) {
       Note(result, SiteNote::LowUnitWeight, step.layer, step.depth);
@@ -98,6 +99,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
       seenLayer[static_cast<size_t>(step.layer)] = 1;
     }
     for (const std::string& line : side.messages) result.methodMessages.push_back(line);
+    for (const std::string& line : side.rockMessages) result.rockMessages.push_back(line);
 
     result.depths.push_back({step.depth, step.layer, step.row, site.stress, side.contributes ? fs : 0.0f,
                              totals.qs, totals.factoredQs, base.qp});
@@ -113,12 +115,13 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
     if (length > lastDepth - nz - 1) break;
     CapacityRow row;
     row.length = length;
-    row.layer = TipLayer(rounded.layers, length);
+    row.layer = d.layer;
     row.unitSide = d.unitSide;
     row.qs = d.qs;
     row.lrfdQs = d.factoredQs;
     const float qb = AveragedBase(bases, length, nz, shaft.stem);
-    CompleteRow(row, qb, rounded.layers[static_cast<size_t>(row.layer)].baseFactor, rowInputs);
+    const int tipLayer = TipLayer(rounded.layers, length);
+    CompleteRow(row, qb, rounded.layers[static_cast<size_t>(tipLayer)].baseFactor, rowInputs);
     row.unitBase = problem.isUplift() || shaft.baseArea <= 0.0f ? 0.0f : qb / shaft.baseArea;
     result.rows.push_back(row);
   }

@@ -40,6 +40,7 @@ struct CaseResult {
   std::vector<CapacityRow> rows;     // every whole-foot length with two base diameters of soil below
   std::vector<CaseNote> notes;       // in sweep order
   std::vector<std::string> methodMessages;  // the geomaterial methods' own run-time lines
+  std::vector<std::string> rockMessages;    // the rock methods' lines for "ROCKMSG.DAT"
   float weakRockFirstQs = -1.0f;     // QS after the first weak-rock foot; -1 when none
   bool safetyFactorsReplaced = false;  // a factor of safety of 0 or less was taken as 1
 };

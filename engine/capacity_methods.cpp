@@ -8,6 +8,7 @@
 #include "side_gravel.h"
 #include "side_rock.h"
 #include "side_sand.h"
+#include "weak_rock.h"
 
 namespace orvex::engine {
 namespace {
@@ -67,15 +68,49 @@ PointBase DecomposedRockBase(const DepthSite& site) {
   return base;
 }
 
-// Weak rock is computed by its own method once it is available; until then a
-// weak-rock depth carries nothing and the run-time file says so.
-UnitSide WeakRockSide(const DepthSite&) {
+namespace {
+
+WeakRockInput WeakRockHere(const DepthSite& site) {
+  const Problem& p = site.problem;
+  WeakRockInput in;
+  in.rock = WeakRockParametersAt(site.CurrentLayer(), site.depth, p.units, p.minDiameter);
+  in.depth = site.depth;
+  in.socketTop = WeakRockSocketTop(p.layers);
+  in.referenceDepth = rock::ReferenceDepth(p.method, site.CurrentLayer(), p.topExclusion, p.proposedDepth());
+  in.shaftModulus = rock::ModulusToPsf(p.shaftModulus, p.units);
+  return in;
+}
+
+}  // namespace
+
+UnitSide WeakRockSide(const DepthSite& site) {
   UnitSide side;
-  side.contributes = false;
-  side.notes = SiteNote::MethodNotAvailable;
+  if (site.weakRock == nullptr) {
+    side.contributes = false;
+    side.notes = SiteNote::MethodNotAvailable;
+    return side;
+  }
+  const WeakRockInput in = WeakRockHere(site);
+  const WeakRockDepthResult r = WeakRockAtDepth(in, site.sideSoFar, *site.weakRock);
+  side.socketDiameter = in.rock.socketDiameter;
+  side.fs = UpliftBasis(r.laws.sideBasis, site.problem) / 2000.0f;
+  side.messages = r.laws.messages;
+  for (const SocketWarning& warning : r.warnings) {
+    side.messages.insert(side.messages.end(), warning.lines.begin(), warning.lines.end());
+    if (warning.firstInCase) side.rockMessages.insert(side.rockMessages.end(), warning.lines.begin(), warning.lines.end());
+  }
   return side;
 }
 
-PointBase WeakRockBase(const DepthSite&) { return {}; }
+// The side method has already added this depth to the running mean modulus.
+PointBase WeakRockBase(const DepthSite& site) {
+  PointBase base;
+  base.area = site.shaft.baseArea;
+  if (site.weakRock == nullptr) return base;
+  WeakRockInput in = WeakRockHere(site);
+  in.meanIntactModulus = site.weakRock->MeanIntactModulus();
+  base.qp = EvaluateWeakRock(in).pointBase;
+  return base;
+}
 
 }  // namespace orvex::engine

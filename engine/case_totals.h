@@ -35,7 +35,7 @@ float AveragedBase(const PointBaseTable& table, int tip, int averagingFeet, floa
 
 struct CapacityRow {
   int length = 0;           // ft, the depth of the tip
-  int layer = 0;            // index of the layer holding the tip
+  int layer = 0;            // index of the layer of the last foot of side resistance
   float volume = 0.0f;      // cu.yd
   float unitSide = 0.0f;    // tsf, the last foot of side resistance
   float unitBase = 0.0f;    // tsf, QB over the base area (0 in uplift)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "problem.h"
+#include "weak_rock.h"
 
 namespace orvex::engine {
 
@@ -52,6 +53,8 @@ struct DepthSite {
   const ShaftGeometry& shaft;
   bool sideEstimated = false;  // the layer's side coefficient was estimated
   float frictionAngle = 0.0f;  // sand: the angle the side method used (degrees), for the base
+  WeakRockCaseState* weakRock = nullptr;  // what weak rock carries from depth to depth in a case
+  float sideSoFar = 0.0f;      // QS above this depth, tons
 
   const Layer& CurrentLayer() const { return problem.layers[static_cast<size_t>(layer)]; }
 };

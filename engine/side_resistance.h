@@ -40,7 +40,8 @@ struct UnitSide {
   float socketDiameter = 0.0f;  // ft; the perimeter is π·ds when given, else the shaft's
   float frictionAngle = 0.0f;   // degrees, the angle the method used (sand), for the base
   SiteNote notes = SiteNote::None;
-  std::vector<std::string> messages;  // the method's own run-time messages
+  std::vector<std::string> messages;      // the method's own run-time messages
+  std::vector<std::string> rockMessages;  // the rock methods' lines for "ROCKMSG.DAT"
 };
 
 // Uplift reduces the side resistance basis by the uplift reduction factor and,
