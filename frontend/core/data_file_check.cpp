@@ -79,7 +79,7 @@ const char* KindText(TWordKind kind) {
   switch (kind) {
     case TWordKind::Integer: return "an integer";
     case TWordKind::Real: return "a real number";
-    case TWordKind::Placeholder: return "the placeholder 0.0";
+    case TWordKind::Placeholder: return "a word";
   }
   return "a value";
 }
@@ -256,6 +256,8 @@ class TDataFileChecker {
 
   std::optional<double> ReadWord(const TTextLine& line, int itemNumber, const TItemLayout& item) {
     const std::string& word = line.words[itemNumber - 1];
+    // The engine skips a placeholder whatever it holds.
+    if (item.kind == TWordKind::Placeholder) return std::nullopt;
     std::optional<double> value = ParseNumber(word);
     if (value && item.kind == TWordKind::Integer && !IsWholeInt32(*value)) value.reset();
     if (!value) {
