@@ -111,7 +111,19 @@ std::optional<int32_t> ParseInteger(std::string_view word) {
 }
 
 TWordReader::TWordReader(std::string_view text, std::string name)
-    : lines_(SplitLines(text)), name_(std::move(name)) {}
+    : lines_(SplitLines(text)), name_(std::move(name)) {
+  CountWords();
+}
+
+void TWordReader::CountWords() {
+  wordsBefore_.assign(1, 0);
+  for (const TWordContainer& line : lines_) wordsBefore_.push_back(wordsBefore_.back() + line.Words.size());
+}
+
+std::size_t TWordReader::WordsLeft() const {
+  if (Eof()) return 0;
+  return wordsBefore_.back() - wordsBefore_[line_] - word_;
+}
 
 TWordReader::TWordReader(const std::filesystem::path& file) : name_(file.string()) {
   std::ifstream in(file, std::ios::binary);
@@ -120,6 +132,7 @@ TWordReader::TWordReader(const std::filesystem::path& file) : name_(file.string(
   content << in.rdbuf();
   if (in.bad()) throw EInOutError("Cannot read the file " + file.string() + ".", 0, 0, name_);
   lines_ = SplitLines(content.view());
+  CountWords();
 }
 
 TWordReader TWordReader::FromText(std::string_view text, std::string name) {

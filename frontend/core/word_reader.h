@@ -71,16 +71,21 @@ class TWordReader {
   // is a macro of the C library.)
   bool Eof() const { return line_ >= lines_.size(); }
 
-  // The current line counted from 1, for messages.
+  // The current line counted from 1 and the words of it already read, for messages.
   int CurrentLineNumber() const { return static_cast<int>(line_) + 1; }
+  int CurrentItem() const { return static_cast<int>(word_); }
+  // Words not read yet, to the end of the file.
+  std::size_t WordsLeft() const;
   const std::string& FileName() const { return name_; }
 
  private:
   TWordReader(std::string_view text, std::string name);
+  void CountWords();
   [[noreturn]] void FailIncomplete() const;
   [[noreturn]] void FailConversion(const std::string& expected) const;
 
   std::vector<TWordContainer> lines_;
+  std::vector<std::size_t> wordsBefore_;  // words on the lines before each line, and in all
   std::size_t line_ = 0;  // current line, 0-based
   std::size_t word_ = 0;  // words of the current line already read
   std::string name_;

@@ -1,0 +1,47 @@
+// Reads the engine's plot data file (".ox8p") into the graphs of the main
+// window. The file is a stream of numbers read word by word across line ends:
+// per case a header of three integers, the capacity points (depth and six
+// capacities), 15 load-settlement rows (45 with the bounds), then optionally
+// the design charts, the additional and averaged t-z curves and the Q-w curves.
+//
+// Depths become vertical coordinates: the elevation ValElevation - depth when
+// the project shows elevations, else the depth. Loads and lengths are shown in
+// the run's unit system (tons and ft, or kN and m) without conversion, except
+// the design charts of English runs, which the file gives in pounds and inches.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "graph_model.h"
+#include "main_graphs.h"
+#include "plot_project.h"
+#include "word_reader.h"
+
+namespace orvex::frontend {
+
+// The information box shown when a reading fails and errors are reported; the
+// details (file, line, item, what was expected) follow it on further lines.
+inline constexpr const char* kPlotReadFailed = "An error occured in running the main program.";
+
+using TInformUser = std::function<void(const std::string& message)>;
+
+// Reads PlotFile into `graphs` and ID2 into `project`; true on success. On an
+// input/output error (missing file, early end, a word that is not the number
+// expected) the reading stops, the graphs keep what had been read, the details
+// go to graphs.LastReadError and, with ReportErrors, `inform` shows them.
+bool ReadPlotData(const std::filesystem::path& PlotFile, bool ReportErrors, TPlotProject& project,
+                  TMainGraphs& graphs, const TInformUser& inform = {});
+
+// Reads design chart number n (0-based) of NCHARTS = ntop: NDIAM = ntry lines
+// of NDATA = ndata points. A chart whose number is not below ntop is left as it was.
+void ReadPltChart(TGraphPlot& chart, int ntop, TWordReader& reader, int n, int ntry, int ndata,
+                  int units);
+
+// One layer line per soil layer: one point at the layer's bottom (vertical
+// coordinate) with the fill pattern of its criterion as x, named after it.
+// Only for a graph that has at least one line and one point.
+void AddLayersGraphPlot(TGraphPlot& graph, const TPlotProject& project);
+
+}  // namespace orvex::frontend
