@@ -164,37 +164,33 @@ LoadSettlementRun ComputeLoadSettlement(const ShaftModel& shaft, const std::vect
   return run;
 }
 
+float ValueAtTopMovement(const std::vector<LoadSettlementPoint>& curve, float settlement,
+                         float LoadSettlementPoint::*value, bool& extrapolated) {
+  extrapolated = false;
+  if (settlement <= kSettlementZero || curve.empty()) return 0.0f;
+  auto above = std::find_if(curve.begin(), curve.end(),
+                            [settlement](const LoadSettlementPoint& p) { return p.topMovement >= settlement; });
+  if (above == curve.end()) {
+    // Past the computed curve: carry on along its last chord.
+    extrapolated = true;
+    const auto& b = curve.back();
+    const float x0 = curve.size() > 1 ? curve[curve.size() - 2].topMovement : 0.0f;
+    const float y0 = curve.size() > 1 ? curve[curve.size() - 2].*value : 0.0f;
+    return b.topMovement > x0 ? Lerp(x0, y0, b.topMovement, b.*value, settlement) : b.*value;
+  }
+  if (above->topMovement == settlement) return (*above).*value;
+  if (above == curve.begin()) return Lerp(0.0f, 0.0f, above->topMovement, (*above).*value, settlement);
+  const auto& a = *(above - 1);
+  return Lerp(a.topMovement, a.*value, above->topMovement, (*above).*value, settlement);
+}
+
 std::vector<SettlementTip> TipMovementsAtSettlements(const std::vector<LoadSettlementPoint>& curve,
                                                      const std::vector<float>& settlements) {
   std::vector<SettlementTip> tips;
   tips.reserve(settlements.size());
   for (float s : settlements) {
     SettlementTip tip{s, 0.0f, false};
-    if (s <= kSettlementZero || curve.empty()) {
-      tips.push_back(tip);
-      continue;
-    }
-    auto above = std::find_if(curve.begin(), curve.end(),
-                              [s](const LoadSettlementPoint& p) { return p.topMovement >= s; });
-    if (above == curve.end()) {
-      // Past the computed curve: carry on along its last chord.
-      tip.extrapolated = true;
-      const auto& b = curve.back();
-      if (curve.size() == 1) {
-        tip.tipMovement = Lerp(0.0f, 0.0f, b.topMovement, b.tipMovement, s);
-      } else {
-        const auto& a = curve[curve.size() - 2];
-        tip.tipMovement = b.topMovement > a.topMovement ? Lerp(a.topMovement, a.tipMovement, b.topMovement, b.tipMovement, s)
-                                                        : b.tipMovement;
-      }
-    } else if (above->topMovement == s) {
-      tip.tipMovement = above->tipMovement;
-    } else if (above == curve.begin()) {
-      tip.tipMovement = Lerp(0.0f, 0.0f, above->topMovement, above->tipMovement, s);
-    } else {
-      const auto& a = *(above - 1);
-      tip.tipMovement = Lerp(a.topMovement, a.tipMovement, above->topMovement, above->tipMovement, s);
-    }
+    tip.tipMovement = ValueAtTopMovement(curve, s, &LoadSettlementPoint::tipMovement, tip.extrapolated);
     tips.push_back(tip);
   }
   return tips;

@@ -83,6 +83,12 @@ LoadSettlementRun ComputeLoadSettlement(const ShaftModel& shaft, const std::vect
                                         const BaseCurve& base, const std::vector<float>& tipMovements,
                                         bool keepSegments = true);
 
+// A value of a computed curve at a top settlement (in): interpolated between
+// the points that bracket it (the origin before the first), 0 at no
+// settlement, and beyond the last point extrapolated along the last chord.
+float ValueAtTopMovement(const std::vector<LoadSettlementPoint>& curve, float settlement,
+                         float LoadSettlementPoint::*value, bool& extrapolated);
+
 // The tip movement that gives a defined top settlement (in), interpolated
 // between the computed points that bracket it (the origin before the first);
 // beyond the last point it is extrapolated from the last two.
