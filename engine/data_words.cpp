@@ -124,7 +124,7 @@ const std::string& DataWords::Next(const std::string& expected, const char* what
   }
   if (line_ >= lines_.size()) Fail(expected, what, "the end of the file");
   const std::vector<std::string>& words = lines_[line_].words;
-  if (word_ >= words.size()) Fail(expected, what, "the end of the line");
+  if (word_ >= words.size()) Fail(expected, what, RestIsBlank() ? "the end of the file" : "the end of the line");
   lastLine_ = static_cast<int>(line_) + 1;
   lastItem_ = static_cast<int>(word_) + 1;
   lastWord_ = words[word_];
@@ -154,6 +154,13 @@ int32_t DataWords::Integer(const char* what) {
 }
 
 void DataWords::Skip(const char* what) { Next("a word", what); }
+
+bool DataWords::RestIsBlank() const {
+  for (size_t i = nextLine_; i < lines_.size(); ++i) {
+    if (!lines_[i].words.empty()) return false;
+  }
+  return true;
+}
 
 bool DataWords::HasMore() {
   if (recordStart_) return false;

@@ -63,7 +63,10 @@ class DataWords {
   struct TextLine {
     std::vector<std::string> words;
   };
+
   const std::string& Next(const std::string& expected, const char* what);
+  // Whether no line after the current one holds a word.
+  bool RestIsBlank() const;
   [[noreturn]] void Fail(const std::string& expected, const char* what, const std::string& found) const;
 
   std::vector<std::string> rawLines_;

@@ -161,7 +161,7 @@ Layer ReadLayer(DataWords& words, float top) {
   words.StartRecord();
   const double code = words.Real("soil criterion code");
   const CriterionInfo* info = std::fabs(code) < 100.0 ? FindCriterion(static_cast<int>(code)) : nullptr;
-  if (info == nullptr) BadCode(words, "a soil criterion code from 1 to 9", "soil criterion code");
+  if (info == nullptr) BadCode(words, "a code from 1 to 9", "soil criterion code");
 
   Layer layer;
   layer.criterion = info->criterion;
