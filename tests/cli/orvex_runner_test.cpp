@@ -1,0 +1,134 @@
+// The runner as a user calls it: the built `orvex` program, its output and
+// its exit code.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace orvex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::BinaryDir;
+using test::ScratchDir;
+using test::TestData;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+Outcome RunOrvex(const std::vector<std::string>& arguments) {
+  ScratchDir capture("orvex-cli");
+  std::string command = Quoted((BinaryDir() / "orvex").string());
+  for (const std::string& argument : arguments) command += " " + Quoted(argument);
+  command += " >" + Quoted((capture / "out").string()) + " 2>" + Quoted((capture / "err").string());
+  Outcome outcome;
+  const int status = std::system(command.c_str());
+  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+  outcome.out = test::ReadFile(capture / "out");
+  outcome.err = test::ReadFile(capture / "err");
+  return outcome;
+}
+
+fs::path CopyOf(const fs::path& source, const fs::path& folder, const std::string& name) {
+  fs::create_directories(folder);
+  fs::copy_file(source, folder / name);
+  return folder / name;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(OrvexRunner, HelpAndVersion) {
+  const Outcome help = RunOrvex({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(Contains(help.out, "run")) << help.out;
+  EXPECT_TRUE(Contains(help.out, "check")) << help.out;
+
+  const Outcome version = RunOrvex({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(Contains(version.out, "2017.8.4")) << version.out;
+
+  EXPECT_NE(RunOrvex({"run"}).exitCode, 0);  // no file given
+}
+
+TEST(OrvexRunner, RunReportsStatusAndResultFilesPerFile) {
+  ScratchDir dir("orvex-run");
+  const fs::path data = CopyOf(TestData("minimal_sand.ox8d"), dir / "job one", "shaft.ox8d");
+
+  const Outcome run = RunOrvex({"run", data.string()});
+
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_TRUE(Contains(run.out, data.string() + ": completed (status 0)")) << run.out;
+  EXPECT_TRUE(Contains(run.out, (dir / "job one" / "shaft.ox8o").string())) << run.out;
+  EXPECT_TRUE(Contains(run.out, (dir / "job one" / "shaft.ox8r").string())) << run.out;
+  EXPECT_FALSE(fs::exists(dir / "job one" / "names.dat"));
+  EXPECT_TRUE(fs::exists(dir / "job one" / "shaft.ox8o"));
+}
+
+// One file that cannot run spoils the exit code but not the other runs.
+TEST(OrvexRunner, RunGoesOnAfterAFailedFileAndFailsTheExitCode) {
+  ScratchDir dir("orvex-run");
+  const fs::path data = CopyOf(TestData("minimal_sand.ox8d"), dir.path(), "good.ox8d");
+  const std::string missing = (dir / "missing.ox8d").string();
+
+  const Outcome run = RunOrvex({"run", missing, data.string()});
+
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(Contains(run.err, missing + ": ")) << run.err;
+  EXPECT_TRUE(Contains(run.out, data.string() + ": completed")) << run.out;
+}
+
+TEST(OrvexRunner, RunJsonListsEveryFile) {
+  ScratchDir dir("orvex-run");
+  const fs::path data = CopyOf(TestData("minimal_sand.ox8d"), dir.path(), "shaft.ox8d");
+  const std::string missing = (dir / "missing.ox8d").string();
+
+  const Outcome run = RunOrvex({"run", "--json", data.string(), missing});
+
+  EXPECT_EQ(run.exitCode, 1);
+  const nlohmann::json runs = nlohmann::json::parse(run.out);
+  ASSERT_TRUE(runs.is_array());
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0]["file"], data.string());
+  EXPECT_EQ(runs[0]["status"], 0);
+  EXPECT_EQ(runs[0]["status_text"], "completed");
+  EXPECT_EQ(runs[0]["report"], (dir / "shaft.ox8o").string());
+  EXPECT_EQ(runs[0]["plot"], (dir / "shaft.ox8p").string());
+  EXPECT_EQ(runs[1]["file"], missing);
+  EXPECT_TRUE(runs[1]["status"].is_null());
+  EXPECT_TRUE(runs[1]["report"].is_null());
+  EXPECT_TRUE(Contains(runs[1]["status_text"].get<std::string>(), "missing.ox8d"));
+}
+
+TEST(OrvexRunner, CheckPrintsEveryProblemOrNone) {
+  const std::string sound = TestData("minimal_sand.ox8d").string();
+  const Outcome good = RunOrvex({"check", sound});
+  EXPECT_EQ(good.exitCode, 0);
+  EXPECT_EQ(good.out, sound + ": no problems found\n");
+
+  ScratchDir dir("orvex-check");
+  const fs::path broken = dir / "broken.ox8d";
+  test::WriteFile(broken, "Title\r\n1 \r\n2 1 1 1 0 2 0 0 0 0 0\r\n3 0 0 x 0 0 4000000\r\n1 10 30 2 3\r\n");
+  const Outcome bad = RunOrvex({"check", broken.string()});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.out, broken.string() + ":4: item 4: expected a real number (bell angle BELANGL), found \"x\"\n" +
+                         broken.string() + ":6: the file ends early: expected the header line of layer 1\n");
+
+  EXPECT_EQ(RunOrvex({"check", (dir / "absent.ox8d").string()}).exitCode, 1);
+}
+
+}  // namespace
+}  // namespace orvex
