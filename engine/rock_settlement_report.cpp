@@ -58,14 +58,4 @@ std::vector<std::string> StrongRockLoadSettlementBlocks(const StrongRockSettleme
   return lines;
 }
 
-std::vector<std::string> RockCurvePlotRows(const RockCurve& curve, UnitSystem units) {
-  std::vector<std::string> rows;
-  for (const RockCurvePoint& point : curve.points) {
-    const RockCurvePoint shown = InReportUnits(point, units);
-    rows.push_back(" " + fmt::E(shown.load, 10, 3) + " " + fmt::E(shown.settlement, 10, 3) + " " +
-                   fmt::E(0.0, 10, 3) + " " + fmt::E(0.0, 10, 3));
-  }
-  return rows;
-}
-
 }  // namespace orvex::engine

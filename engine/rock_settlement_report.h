@@ -35,8 +35,4 @@ std::vector<std::string> LoadSettlementRelationshipBlock(const RockCurve& curve,
 std::vector<std::string> StrongRockLoadSettlementBlocks(const StrongRockSettlement& settlement, UnitSystem units,
                                                         bool lowStrengthNote);
 
-// The 15 plot-data rows of a curve, 4(1X,E10.3): top load, top settlement and
-// two zeros in the columns the reader skips.
-std::vector<std::string> RockCurvePlotRows(const RockCurve& curve, UnitSystem units);
-
 }  // namespace orvex::engine

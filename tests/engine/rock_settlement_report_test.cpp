@@ -50,11 +50,5 @@ TEST(RockSettlementReport, StrongRockRunsAreCaptionedAndTheNoteComesFirst) {
   EXPECT_EQ(lines[second + 7], "                      TOP  LOAD     TOP MOVEMENT     ");
 }
 
-TEST(RockSettlementReport, PlotRowsCarryFourValues) {
-  const std::vector<std::string> rows = RockCurvePlotRows(Ramp(), UnitSystem::English);
-  ASSERT_EQ(rows.size(), 15u);
-  EXPECT_EQ(rows[0], "  0.100E+02  0.120E+00  0.000E+00  0.000E+00");
-}
-
 }  // namespace
 }  // namespace orvex::engine
