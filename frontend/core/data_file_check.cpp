@@ -239,6 +239,10 @@ class TDataFileChecker {
       const TItemLayout& item = layout[i];
       const int itemNumber = static_cast<int>(i) + 1;
       if (i >= line->words.size()) {
+        if (item.optional) {
+          values[i] = 0.0;
+          continue;
+        }
         Problem(line->number, itemNumber,
                 std::string("expected ") + KindText(item.kind) + " (" + item.name + "), found the end of the line");
         break;

@@ -107,7 +107,7 @@ const TDataFileLayout& DataFileLayout() {
               {K::Integer, "design-chart switch IChart"},
               {K::Integer, "UseElevation"},
               {K::Real, "elevation of the shaft top ValElevation"},
-              {K::Integer, "t-z curves switch PrintTZCurves"},
+              {K::Integer, "t-z curves switch PrintTZCurves", R::Any, true},
           },
       .shaft =
           {

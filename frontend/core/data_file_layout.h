@@ -27,6 +27,8 @@ struct TItemLayout {
   TWordKind kind;
   const char* name;
   TValueRule rule = TValueRule::Any;
+  // A trailing item that older files leave out; it reads as 0 when missing.
+  bool optional = false;
 };
 
 using TLineLayout = std::vector<TItemLayout>;

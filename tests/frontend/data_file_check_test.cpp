@@ -114,11 +114,10 @@ TEST(DataFileCheck, FindsEveryProblemWithLineAndItem) {
              kStops}}},
       {"criterion code read as a real and truncated", Edited({{6, "1.5 40 "}}),
        {{6, 1, "soil criterion code 1.5 is not a whole number; it is read as 1"}}},
-      {"record 3 without the t-z switch", Edited({{3, "2 1 1 1 0 2 0 0 0 0"}}),
-       {{3, 11,
-         "expected an integer (t-z curves switch PrintTZCurves), found the end of the line; the records that "
-         "follow depend on this value" +
-             kStops}}},
+      // Files saved before the t-z switch existed end record 3 after ten words.
+      {"record 3 without the t-z switch", Edited({{3, "2 1 1 1 0 2 0 0 0 0"}}), {}},
+      {"record 3 cut before the elevation", Edited({{3, "2 1 1 1 0 2 0 0 0"}}),
+       {{3, 10, "expected a real number (elevation of the shaft top ValElevation), found the end of the line"}}},
       {"no layers", Edited({{5, "0 10 30 2 3"}}),
        {{5, 1, "a profile needs at least one layer; the records that follow depend on this value" + kStops}}},
       {"more lines than the counts announce", Join({Join(kMinimal), "1 60 "}, ""),
