@@ -131,4 +131,15 @@ std::vector<LoadSettlementPoint> AsLoadSettlementPoints(const RockCurve& curve) 
   return points;
 }
 
+std::vector<std::vector<LoadSettlementPoint>> PlotCurves(const RockTipSettlement& settlement) {
+  std::vector<std::vector<LoadSettlementPoint>> curves;
+  if (settlement.curves.size() == 2) {
+    const std::vector<LoadSettlementPoint> both = AsLoadSettlementPoints(settlement.curves[0]);
+    curves = {both, both, AsLoadSettlementPoints(settlement.curves[1])};
+  } else {
+    for (const RockCurve& curve : settlement.curves) curves.push_back(AsLoadSettlementPoints(curve));
+  }
+  return curves;
+}
+
 }  // namespace orvex::engine

@@ -52,4 +52,11 @@ std::optional<RockTipSettlement> RockTipLoadSettlement(const RockTipInput& in);
 // lb, top movement in inches; the tip columns stay 0.
 std::vector<LoadSettlementPoint> AsLoadSettlementPoints(const RockCurve& curve);
 
+// The load-settlement curves of the plot data's case block, which holds one
+// curve or three (trend, upper, lower): decomposed and weak rock give their
+// one curve; the strong-rock socket gives three, its side-and-base run as the
+// trend and the upper bound and its base-only run as the lower bound, so both
+// runs reach the graphs.
+std::vector<std::vector<LoadSettlementPoint>> PlotCurves(const RockTipSettlement& settlement);
+
 }  // namespace orvex::engine

@@ -64,7 +64,12 @@ TEST(RockTipSettlement, StrongRockSocketTakesTheSideResistanceWithinTheSocket) {
   EXPECT_NEAR(s->curves[1].points[13].load, 800.0f, 0.01f);
   EXPECT_TRUE(Contains(s->report, "     RUN 2: BASE RESISTANCE ONLY"));
   EXPECT_FALSE(Contains(s->report, "IN END BEARING."));
-  EXPECT_EQ(AsLoadSettlementPoints(s->curves[1])[9].topLoad, 2000.0f * s->curves[1].points[9].load);
+  // In the plot data: side and base as trend and upper bound, base only as lower bound (lb, in).
+  const auto plotted = PlotCurves(*s);
+  ASSERT_EQ(plotted.size(), 3u);
+  EXPECT_NEAR(plotted[1][13].topLoad, 2000.0f * 1300.0f, 1.0f);
+  EXPECT_NEAR(plotted[2][13].topLoad, 2000.0f * 800.0f, 1.0f);
+  EXPECT_FLOAT_EQ(plotted[2][9].topMovement, 12.0f * s->curves[1].points[9].settlement);
 
   // Criterion-4 rock of 100000 psf (694 lb/in²) explains how its load is carried.
   f.problem.layers[1].criterion = Criterion::StrongRockSideOrBase;
@@ -85,6 +90,7 @@ TEST(RockTipSettlement, DecomposedRockUsesTheSideResistanceOfTheAnalysedLength) 
   ASSERT_EQ(s->curves.size(), 1u);
   EXPECT_NEAR(s->curves[0].points[13].load, 300.0f + 72.505f, 0.01f);
   EXPECT_EQ(s->report[1], "       LOAD SETTLEMENT RELATIONSHIP      ");
+  EXPECT_EQ(PlotCurves(*s).size(), 1u);
   EXPECT_FALSE(f.At(26.0f).has_value());  // no such row
 }
 
