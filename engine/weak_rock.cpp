@@ -79,6 +79,10 @@ WeakRockLaws EvaluateWeakRock(const WeakRockInput& in) {
   out.basicSide = fa * out.jointFactor;
   out.massModulus = in.meanIntactModulus * out.massModulusRatio;
 
+  if (r.interfaceCondition < 1 || r.interfaceCondition > 4) {
+    Refuse(out, in.depth, "THE INTERFACE CONDITION MUST BE 1, 2, 3 OR 4; NO RESISTANCE IS COMPUTED.");
+    return out;
+  }
   if (!(r.rockStrength > 0.0f)) {
     Refuse(out, in.depth, "THE UNIAXIAL COMPRESSIVE STRENGTH MUST BE POSITIVE; NO RESISTANCE IS COMPUTED.");
     return out;

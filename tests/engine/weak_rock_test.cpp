@@ -52,6 +52,20 @@ TEST(WeakRock, SmoothSocketWorkedByHand) {
   EXPECT_TRUE(laws.messages.empty());
 }
 
+TEST(WeakRock, SoftSocketFollowsTheModulusLawsBelowTheirCaps) {
+  // Ei and Ec 10000 times smaller keep Ec/Em, Γ and K: Em = 612 psf,
+  // Ω = 0.00113981 < n so f = fa·Ω = 4.26794 psf; Eb = 75.5730 psf and
+  // qb = 20.88·(304.8·0.1)^0.67·Eb = 15573.5 psf < 2.5·qu; Qp = 24.4629 tons.
+  WeakRockInput in = SmoothSocket();
+  in.meanIntactModulus = 10.0f * 144.0f;
+  in.shaftModulus = 360.0f * 144.0f;
+  const WeakRockLaws laws = EvaluateWeakRock(in);
+  EXPECT_NEAR(laws.unitSide, 4.26794f, 2e-4f);
+  EXPECT_NEAR(laws.baseModulus, 75.5730f, 2e-3f);
+  EXPECT_NEAR(laws.unitBase, 15573.5f, 0.5f);
+  EXPECT_NEAR(laws.pointBase, 24.4629f, 1e-3f);
+}
+
 TEST(WeakRock, RoughSocketSumsTheMobilisedSideResistance) {
   WeakRockInput in = SmoothSocket();
   in.rock.interfaceCondition = 1;
@@ -70,7 +84,9 @@ TEST(WeakRock, OutOfRangeLawsGiveNoResistanceAndSayWhy) {
   // Ei = 10 lb/in²: Ec/Em = 847059, c = 5.928, K = 0.37·3.1623 + 0.13 − 0.15·2.1623·5.928 < 0.
   WeakRockInput softRock = SmoothSocket();
   softRock.meanIntactModulus = 10.0f * 144.0f;
-  for (const WeakRockInput& in : {noStrength, noModulus, softRock}) {
+  WeakRockInput unknownInterface = SmoothSocket();
+  unknownInterface.rock.interfaceCondition = 0;
+  for (const WeakRockInput& in : {noStrength, noModulus, softRock, unknownInterface}) {
     const WeakRockLaws laws = EvaluateWeakRock(in);
     EXPECT_EQ(laws.unitSide, 0.0f);
     EXPECT_FALSE(laws.messages.empty());
