@@ -62,8 +62,8 @@ void SettlementTable(std::vector<std::string>& lines, const DesignCharts& charts
   }
   if (missing) {
     lines.push_back("");
-    lines.push_back("     NOTE: -- MARKS A SHAFT THAT COULD NOT BE ANALYSED: NO CAPACITY AT THAT LENGTH");
-    lines.push_back("           OR NO LOAD-SETTLEMENT RELATION FOR THE MATERIAL AT ITS TIP.");
+    lines.push_back("     NOTE: -- MARKS A SHAFT THAT COULD NOT BE ANALYSED (NO CAPACITY AT THAT");
+    lines.push_back("           LENGTH, OR NO LOAD-SETTLEMENT RELATION FOR THE MATERIAL AT ITS TIP).");
   }
 }
 
