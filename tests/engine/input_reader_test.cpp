@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "run_context.h"
 #include "test_support.h"
 
 namespace orvex::engine {
@@ -355,6 +357,37 @@ INSTANTIATE_TEST_SUITE_P(Table, DeeperProfile,
                                            DepthCase{"2 1 1 1 1 2 0 0 0 0 0", "1 10 120 2.5 3", false},
                                            // a design load of 500 tons is no depth
                                            DepthCase{"1 1 1 1 1 2 0 0 0 0 0", "1 10 500 2.5 3", false}));
+
+}  // namespace
+}  // namespace orvex::engine
+
+namespace orvex::engine {
+namespace {
+
+// A file cut anywhere, or with any one word replaced by text, is either read
+// or refused with a line and item inside the file: never another failure.
+TEST(ReadProblem, EveryCutAndEveryWrongWordIsReadOrRefusedWithItsPlace) {
+  for (const char* name : {"sand-over-clay.ox8d", "rock-socket.ox8d", "si-belled-lrfd.ox8d"}) {
+    const std::string text = test::ReadFile(test::Example(name));
+    const int lineCount = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    auto check = [&](const std::string& variant, const std::string& what) {
+      try {
+        ReadProblem(variant);
+      } catch (const InputError& e) {
+        EXPECT_EQ(e.status(), status::kDataFileError) << what;
+        EXPECT_GE(e.line(), 1) << what;
+        EXPECT_LE(e.line(), lineCount + 1) << what;
+        EXPECT_GE(e.item(), 1) << what;
+      }
+    };
+    for (size_t cut = 0; cut < text.size(); ++cut) check(text.substr(0, cut), std::string(name) + " cut at " + std::to_string(cut));
+    for (size_t at = text.find('\n') + 1; at < text.size(); ++at) {
+      if (text[at] == ' ' || text[at] == '\r' || text[at] == '\n' || (text[at - 1] != ' ' && text[at - 1] != '\n')) continue;
+      const size_t end = text.find_first_of(" \r\n", at);
+      check(text.substr(0, at) + "abc" + text.substr(end), std::string(name) + " word at " + std::to_string(at));
+    }
+  }
+}
 
 }  // namespace
 }  // namespace orvex::engine
