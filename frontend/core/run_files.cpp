@@ -41,6 +41,18 @@ TRunFiles RunFilesOf(const fs::path& dataFile) {
   return files;
 }
 
+fs::path DataFileClash(const TRunFiles& files) {
+  std::vector<fs::path> others = files.InNamesOrder();
+  others.erase(others.begin());
+  for (const char* fixed : {kNamesFile, kChartFile, kTzDiamFile, kTzDataFile, kRockMessageFile}) {
+    others.push_back(files.Fixed(fixed));
+  }
+  for (const fs::path& other : others) {
+    if (other == files.data) return other;
+  }
+  return {};
+}
+
 std::vector<std::string> NamesFileLines(const TRunFiles& files) {
   std::vector<std::string> lines = {kVersionText, kReservedInteger};
   for (const fs::path& name : files.InNamesOrder()) {

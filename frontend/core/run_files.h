@@ -50,6 +50,12 @@ struct TRunFiles {
 // The file set of `dataFile`, made absolute against the current directory.
 TRunFiles RunFilesOf(const std::filesystem::path& dataFile);
 
+// The file of the set, other than the data file itself, that has the data
+// file's own path, or an empty path. The run writes or deletes every such
+// file, so a data file named like one of them ("job.ox8o", "CHART.DAT")
+// would be destroyed by its own run.
+std::filesystem::path DataFileClash(const TRunFiles& files);
+
 // The ten lines of names.dat for `files`, without line ends. Raises
 // ENamesFileError when a path does not fit the engine's name field: a cut
 // path would make the engine read or write another file.

@@ -63,6 +63,10 @@ TRunResult RunDataFile(const fs::path& dataFile, const fs::path& engineDirectory
   const TRunFiles& files = result.files;
   std::error_code ec;
   if (!fs::is_regular_file(files.data, ec)) throw ERunError("Cannot find the data file " + files.data.string());
+  if (!DataFileClash(files).empty()) {
+    throw ERunError("The data file " + files.data.string() +
+                    " has the name of a file that the run writes or deletes; save it with the extension .ox8d");
+  }
   // Refuse a path the engine cannot take before anything is changed.
   NamesFileLines(files);
   const fs::path library = fs::absolute(engineDirectory / kEngineLibraryName);

@@ -60,7 +60,8 @@ std::unique_ptr<TDynamicLibrary>& EngineLoader();
 // `engineDirectory`. During the run the numeric locale of this thread is "C"
 // and the current directory is the data file's; both are restored before
 // returning, also on failure. Raises ERunError (run in progress, library or
-// entry point unusable, data file missing) or ENamesFileError.
+// entry point unusable, data file missing or named like a file of the run)
+// or ENamesFileError.
 TRunResult RunDataFile(const std::filesystem::path& dataFile,
                        const std::filesystem::path& engineDirectory = ExecutableDirectory());
 

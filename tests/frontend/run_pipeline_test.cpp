@@ -185,6 +185,15 @@ TEST(RunPipeline, DataFileThatCannotBeRunChangesNothing) {
   const fs::path before = fs::current_path();
   EXPECT_THROW(RunDataFile(dir / "absent.ox8d", ProbeEngineDirectory()), ERunError);
 
+  // The run would overwrite or delete a data file named like its own files.
+  for (const char* name : {"shaft.ox8o", "shaft.ox8w", "CHART.DAT", "TZDIAM.DAT", "names.dat"}) {
+    SCOPED_TRACE(name);
+    const fs::path data = CopyMinimalDataFile(dir / name, name);
+    EXPECT_THROW(RunDataFile(data, ProbeEngineDirectory()), ERunError);
+    EXPECT_EQ(ReadFile(data), ReadFile(TestData("minimal_sand.ox8d")));
+    EXPECT_FALSE(fs::exists(dir / name / "probe.txt"));
+  }
+
   const fs::path deep = dir / std::string(200, 'd');
   const fs::path data = CopyMinimalDataFile(deep, std::string(60, 'f') + ".ox8d");
   EXPECT_THROW(RunDataFile(data, ProbeEngineDirectory()), ENamesFileError);
