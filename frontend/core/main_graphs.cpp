@@ -75,6 +75,21 @@ std::vector<TGraphPlot*> TMainGraphs::All() {
   return all;
 }
 
+std::vector<TGraphPlot*> TMainGraphs::ResultGraphs(const TPlotProject& project) {
+  std::vector<TGraphPlot*> offered;
+  if (!ShowOutput) return offered;
+  for (TGraphPlot* graph : All()) {
+    bool shown = graph->HasSomethingToDraw();
+    if (graph == &pltUpper || graph == &pltLower || graph == &pltCombinedSettle) shown &= project.ID2 > 2;
+    for (int i = 0; i < static_cast<int>(PltChart.size()); ++i)
+      if (graph == &PltChart[static_cast<std::size_t>(i)]) shown &= project.IChart == 1 && i < project.NPOINTPD;
+    if (graph == &pltTz || graph == &pltQw) shown &= showtzcurves;
+    if (graph == &pltTzAdd) shown &= showtzcurves && project.PrintTZCurves == 1;
+    if (shown) offered.push_back(graph);
+  }
+  return offered;
+}
+
 std::array<TGraphPlot*, 8> TMainGraphs::DepthGraphs() {
   return {&pltSkin, &pltTip, &pltTotal, &pltCombine, &FSpltSkin, &FSpltTip, &FSpltTotal, &pltCombineD};
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph_model.h"
+#include "plot_project.h"
 
 namespace orvex::frontend {
 
@@ -35,6 +36,11 @@ struct TMainGraphs {
 
   // Every graph, in the order of the graphics menu.
   std::vector<TGraphPlot*> All();
+  // The graphs that hold results of the last reading, as the graphics menu
+  // offers them: the bounds only when the file carried them (ID2 above 2),
+  // design chart i while IChart is 1 and i <= NPOINTPD, the t-z and Q-w
+  // curves when their section was read.
+  std::vector<TGraphPlot*> ResultGraphs(const TPlotProject& project);
   // The eight graphs drawn against depth.
   std::array<TGraphPlot*, 8> DepthGraphs();
 };

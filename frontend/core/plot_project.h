@@ -23,6 +23,7 @@ struct TPlotProject {
   long double FST = 2.5;   // factors of safety, for the 6.0 layout
   long double FSB = 3;
   int IChart = 0;          // design charts were computed
+  int NPOINTPD = 5;        // defined settlements: one design chart each
   int IPENT = 0;           // multiple lengths for one diameter
   int PrintTZCurves = 0;   // additional t-z curves were asked for
   long double DSTART = 0;  // first shaft diameter

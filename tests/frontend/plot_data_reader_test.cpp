@@ -395,3 +395,39 @@ TEST(PlotDataReader, SurvivesEveryCutAndEveryWordReplaced) {
 
 }  // namespace
 }  // namespace orvex::frontend
+
+namespace orvex::frontend {
+namespace {
+
+std::vector<std::string> Names(const std::vector<TGraphPlot*>& graphs) {
+  std::vector<std::string> names;
+  for (const TGraphPlot* graph : graphs) names.push_back(graph->Name);
+  return names;
+}
+
+TEST(PlotDataReader, OnlyGraphsWithResultsOfThisReadingAreOffered) {
+  const std::vector<std::string> depth = {"pltSkin",   "pltTip",   "pltTotal",   "FSpltSkin",
+                                          "FSpltTip",  "FSpltTotal", "pltCombine", "pltCombineD"};
+  TMainGraphs g;
+  TPlotProject one = EnglishProject();
+  ASSERT_TRUE(Read("plot_one_case.ox8p", one, g));
+  std::vector<std::string> expected = depth;
+  for (const char* name : {"pltAxial", "pltUpper", "pltLower", "pltCombinedSettle", "pltTz", "pltQw"})
+    expected.push_back(name);
+  EXPECT_EQ(Names(g.ResultGraphs(one)), expected);
+
+  // No bounds (ID2 1), no t-z section; one design chart of the two read.
+  TPlotProject charts = EnglishProject();
+  charts.IChart = 1;
+  charts.NPOINTPD = 1;
+  ASSERT_TRUE(Read("plot_design_charts.ox8p", charts, g));
+  expected = depth;
+  for (const char* name : {"pltAxial", "PltChart1"}) expected.push_back(name);
+  EXPECT_EQ(Names(g.ResultGraphs(charts)), expected);
+
+  EXPECT_FALSE(Read("plot_word_not_a_number.ox8p", one, g));
+  EXPECT_TRUE(g.ResultGraphs(one).empty());
+}
+
+}  // namespace
+}  // namespace orvex::frontend
