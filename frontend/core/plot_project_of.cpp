@@ -1,0 +1,30 @@
+#include "plot_project_of.h"
+
+#include "main_tables.h"
+
+namespace orvex::frontend {
+
+TPlotProject PlotProjectOf(const TProgramData& project) {
+  TPlotProject p;
+  p.fUnits = project.fUnits;
+  p.Yesnewversion = project.Yesnewversion;
+  p.ID2 = project.ID2;
+  p.UseElevation = project.UseElevation;
+  p.ValElevation = project.ValElevation;
+  p.NLRFD = project.NLRFD;
+  p.KCYCL = project.KCYCL;
+  p.FST = project.FST;
+  p.FSB = project.FSB;
+  p.IChart = project.IChart;
+  p.NPOINTPD = project.NPOINTPD;
+  p.IPENT = project.IPENT;
+  p.PrintTZCurves = project.PrintTZCurves;
+  p.DSTART = project.DSTART;
+  p.DIAMINCR = project.DIAMINCR;
+  const TGridTable& layers = project.Tables().D;
+  for (int row = 0; row < layers.RowCount(); ++row)
+    p.Layers.push_back({layers.GetIntValue(kSoilType, row), layers.GetFloatValue(kBottomDepth, row)});
+  return p;
+}
+
+}  // namespace orvex::frontend

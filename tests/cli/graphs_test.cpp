@@ -1,0 +1,122 @@
+// orvex graphs: the listing, the JSON points and the CSV files of a plot data
+// file read with the settings of its project's data file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "test_support.h"
+
+namespace orvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunGraphs(const test::ScratchDir& dir, const std::string& arguments) {
+  const fs::path out = dir / "stdout.txt";
+  const fs::path err = dir / "stderr.txt";
+  const std::string command = "'" + (test::BinaryDir() / "orvex").string() + "' graphs " + arguments + " >'" +
+                              out.string() + "' 2>'" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadFile(out), test::ReadFile(err)};
+}
+
+// The one-case fixture beside the data file of its project (one clay layer,
+// 3 ft, English, factors of safety), as a run leaves them.
+fs::path ProjectWithResults(const test::ScratchDir& dir, const std::string& plotFixture) {
+  fs::copy_file(test::TestData("plot_one_case.ox8d"), dir / "pier.ox8d");
+  fs::copy_file(test::TestData(plotFixture), dir / "pier.ox8p");
+  return dir / "pier.ox8p";
+}
+
+TEST(GraphsCommand, ListsTitlesAxesLinesAndPointCounts) {
+  test::ScratchDir dir;
+  const fs::path plot = ProjectWithResults(dir, "plot_one_case.ox8p");
+  const Outcome run = RunGraphs(dir, "'" + plot.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* expected : {
+           ": 14 graphs\n",
+           "\npltSkin: Ultimate Skin Friction vs Depth\n"
+           "  x: Ultimate Skin Friction (tons)\n"
+           "  y: Depth (ft)\n"
+           "  line 1: Dia=3 ft, 4 points\n",
+           "\nFSpltTotal: ASD/LRFD Total Capacity vs Depth\n  x: Total Resistance/F.S. (tons)\n",
+           "\npltAxial: Axial Load vs Settlement (averaged)\n"
+           "  x: Axial Load (tons)\n"
+           "  y: Settlement (in)\n"
+           "  line 1: Dia=3 ft, 16 points\n",
+           "  line 3:   Lower Bound, 16 points\n",
+           "  line 5: H=10 ft, 10 points\n",
+           "\npltQw: Q-w curves (averaged)\n",
+       }) {
+    EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\nin\n" << run.out;
+  }
+  // Nothing was asked of the design charts or the additional t-z curves.
+  EXPECT_EQ(run.out.find("PltChart"), std::string::npos);
+  EXPECT_EQ(run.out.find("pltTzAdd"), std::string::npos);
+}
+
+TEST(GraphsCommand, JsonCarriesEveryPoint) {
+  test::ScratchDir dir;
+  const fs::path plot = ProjectWithResults(dir, "plot_one_case.ox8p");
+  const Outcome run = RunGraphs(dir, "--json '" + plot.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  const auto& graphs = json.at("graphs");
+  ASSERT_EQ(graphs.size(), 14u);
+  const auto& axial = graphs.at(8);
+  EXPECT_EQ(axial.at("name"), "pltAxial");
+  EXPECT_EQ(axial.at("y").at("units"), "in");
+  const auto& points = axial.at("lines").at(0).at("points");
+  ASSERT_EQ(points.size(), 16u);
+  EXPECT_DOUBLE_EQ(points.at(15).at(0).get<double>(), 150);
+  EXPECT_DOUBLE_EQ(points.at(15).at(1).get<double>(), 0.15);
+  const auto& layers = graphs.at(0).at("layers");
+  ASSERT_EQ(layers.size(), 1u);
+  EXPECT_EQ(layers.at(0).at("name"), " CLAY ");
+  EXPECT_EQ(layers.at(0).at("bottom"), 20);
+}
+
+TEST(GraphsCommand, CsvWritesOneFilePerGraph) {
+  test::ScratchDir dir;
+  const fs::path plot = ProjectWithResults(dir, "plot_one_case.ox8p");
+  const Outcome run = RunGraphs(dir, "--csv '" + (dir / "csv").string() + "' '" + plot.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(test::ReadFile(dir / "csv" / "pltTip.csv"),
+            "Dia=3 ft: Ultimate Tip Resistance (tons),Dia=3 ft: Depth (ft)\r\n"
+            "0,0\r\n0,1\r\n3,2\r\n0.00001,3\r\n");
+  // Captions with a comma are quoted.
+  const std::string tz = test::ReadFile(dir / "csv" / "pltTz.csv");
+  EXPECT_EQ(tz.rfind("\"H=2 ft: Axial Displacement, z (in)\",\"H=2 ft: Unit Load Transfer, t (lbs/in^2)\",", 0),
+            0u)
+      << tz;
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir / "csv")) ++files;
+  EXPECT_EQ(files, 14u);
+}
+
+TEST(GraphsCommand, UnreadableFilesEndWithAMessageAndExitCodeOne) {
+  test::ScratchDir dir;
+  const fs::path plot = ProjectWithResults(dir, "plot_word_not_a_number.ox8p");
+  Outcome run = RunGraphs(dir, "'" + plot.string() + "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("An error occured in running the main program.\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Error on Line 6 Item 3\nA floating point number was expected but not found."),
+            std::string::npos)
+      << run.err;
+
+  run = RunGraphs(dir, "--data '" + (dir / "missing.ox8d").string() + "' '" + plot.string() + "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("missing.ox8d"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace orvex
