@@ -18,7 +18,8 @@ void TextFile::Close() {
 
 void TextFile::Line(std::string_view text) {
   if (file_ == nullptr) return;
-  std::fwrite(text.data(), 1, text.size(), file_);
+  // An empty view may carry no data pointer at all, which fwrite must not see.
+  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), file_);
   std::fputc('\n', file_);
 }
 
