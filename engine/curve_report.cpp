@@ -131,10 +131,16 @@ std::vector<std::string> UnconvergedLines(const std::vector<UnconvergedSegment>&
       "*********************WARNING**********************",
       "THE MOVEMENT OF A SHAFT SEGMENT DID NOT CONVERGE WITHIN" + fmt::I(kMaxSegmentIterations, 4) + " ITERATIONS;",
       "ITS LAST ESTIMATE WAS USED:"};
-  for (const auto& s : segments) {
+  // A shaft that oscillates everywhere would otherwise bury the other messages.
+  constexpr size_t kListed = 20;
+  for (size_t i = 0; i < segments.size() && i < kListed; ++i) {
+    const auto& s = segments[i];
     lines.push_back("  TIP MOVEMENT =" + fmt::E(s.tipMovement, 10, 3) + " IN.  SEGMENT" + fmt::I(s.segment, 5) +
                     " AT DEPTH =" + fmt::E(s.midDepth, 10, 3) + " IN.  LAST CHANGE =" + fmt::E(s.lastChange, 10, 3) +
                     " IN.");
+  }
+  if (segments.size() > kListed) {
+    lines.push_back("  AND" + fmt::I(static_cast<long long>(segments.size() - kListed), 8) + " MORE SEGMENTS.");
   }
   return lines;
 }

@@ -33,8 +33,14 @@ DesignChartGrid MakeDesignChartGrid(const Problem& problem, float longestFt) {
                          StepCount(problem.minDiameter, problem.maxDiameter, dStep, kMaxChartDiameters));
   const float lStep = problem.lengthIncrement;
   grid.lengths = Steps(problem.minLength, lStep, StepCount(problem.minLength, longestFt, lStep, kMaxChartLengths));
-  for (float s : problem.settlements) grid.settlements.push_back(problem.isSI() ? s * kInchesPerMetre : s);
+  grid.settlements = SettlementsInInches(problem);
   return grid;
+}
+
+std::vector<float> SettlementsInInches(const Problem& problem) {
+  std::vector<float> inches;
+  for (float s : problem.settlements) inches.push_back(problem.isSI() ? s * kInchesPerMetre : s);
+  return inches;
 }
 
 SettlementLoad LoadOnCurve(const std::vector<LoadSettlementPoint>& curve, float settlement) {

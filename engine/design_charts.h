@@ -31,6 +31,8 @@ struct DesignChartGrid {
 // length increment up to `longestFt` (at most 100), and the settlement list
 // in inches (SI values are metres).
 DesignChartGrid MakeDesignChartGrid(const Problem& problem, float longestFt);
+// The defined settlements in inches.
+std::vector<float> SettlementsInInches(const Problem& problem);
 
 // Where the charts get each shaft from. `capacity` analyses one stem diameter
 // (ft) over all lengths; `closedForm`, when set, gives the 15-point curve

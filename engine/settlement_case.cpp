@@ -41,7 +41,7 @@ std::optional<SettlementCase> CaseAtLength(const DiameterCapacity& capacity, con
 
   SettlementCase c;
   c.length = static_cast<float>(tipRow.length);
-  const size_t tipLayer = std::min(static_cast<size_t>(std::max(tipRow.layer, 0)), capacity.layers.size() - 1);
+  const size_t tipLayer = std::min(static_cast<size_t>(std::max(tipRow.tipLayer, 0)), capacity.layers.size() - 1);
   c.tipCriterion = static_cast<int>(capacity.layers[tipLayer].criterion);
 
   CurveInputs& in = c.curves;

@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "plot_words.h"
 #include "run_control.h"
 #include "test_support.h"
 #include "text_file.h"
@@ -19,50 +18,7 @@ namespace orvex::engine {
 namespace {
 
 using test::ScratchDir;
-
-// Words of a text file, line by line, read as the front end reads them.
-class WordStream {
- public:
-  explicit WordStream(const std::vector<std::string>& lines) {
-    for (const auto& line : lines) {
-      std::istringstream in(line);
-      std::vector<std::string> words;
-      for (std::string w; in >> w;) words.push_back(w);
-      lines_.push_back(words);
-    }
-  }
-  std::string Word() {
-    while (line_ < lines_.size() && word_ >= lines_[line_].size()) ++line_, word_ = 0;
-    if (line_ >= lines_.size()) throw std::runtime_error("file ends early");
-    return lines_[line_][word_++];
-  }
-  double Real() {
-    const std::string w = Word();
-    size_t used = 0;
-    const double v = std::stod(w, &used);
-    if (used != w.size()) throw std::runtime_error("not a real: " + w);
-    return v;
-  }
-  int Integer() {
-    const double v = Real();
-    if (v != std::floor(v)) throw std::runtime_error("not an integer");
-    return static_cast<int>(v);
-  }
-  // To the start of the next text line.
-  void NextLine() {
-    if (line_ < lines_.size()) ++line_, word_ = 0;
-  }
-  bool WordsLeft() {
-    for (size_t l = line_; l < lines_.size(); ++l) {
-      if (lines_[l].size() > (l == line_ ? word_ : 0)) return true;
-    }
-    return false;
-  }
-
- private:
-  std::vector<std::vector<std::string>> lines_;
-  size_t line_ = 0, word_ = 0;
-};
+using test::WordStream;
 
 void WriteLines(TextFile& file, const std::vector<std::string>& lines) {
   for (const auto& line : lines) file.Line(line);
