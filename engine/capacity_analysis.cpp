@@ -121,6 +121,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
     row.lrfdQs = d.factoredQs;
     const float qb = AveragedBase(bases, length, nz, shaft.stem);
     const int tipLayer = TipLayer(rounded.layers, length);
+    row.tipLayer = tipLayer;
     CompleteRow(row, qb, rounded.layers[static_cast<size_t>(tipLayer)].baseFactor, rowInputs);
     row.unitBase = problem.isUplift() || shaft.baseArea <= 0.0f ? 0.0f : qb / shaft.baseArea;
     result.rows.push_back(row);

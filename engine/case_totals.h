@@ -36,6 +36,7 @@ float AveragedBase(const PointBaseTable& table, int tip, int averagingFeet, floa
 struct CapacityRow {
   int length = 0;           // ft, the depth of the tip
   int layer = 0;            // index of the layer of the last foot of side resistance
+  int tipLayer = 0;         // index of the layer holding the tip (the first whose bottom lies below it)
   float volume = 0.0f;      // cu.yd
   float unitSide = 0.0f;    // tsf, the last foot of side resistance
   float unitBase = 0.0f;    // tsf, QB over the base area (0 in uplift)

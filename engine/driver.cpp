@@ -1,9 +1,40 @@
 #include "driver.h"
 
+#include "capacity_cases.h"
+#include "case_report.h"
+#include "coefficient_estimates.h"
+#include "friction_chart.h"
 #include "input_echo.h"
 #include "input_reader.h"
+#include "results_file.h"
+#include "soil_profile.h"
 
 namespace orvex::engine {
+namespace {
+
+// The values the engine uses where the input gave 0, for the "(*)" of the echo.
+EstimatedValue EstimatesFor(const std::vector<Layer>& estimated) {
+  return [&estimated](const Problem& problem, size_t index, Estimate what, LayerEnd end) -> float {
+    const Layer& layer = estimated[index];
+    const bool top = end == LayerEnd::Top;
+    switch (what) {
+      case Estimate::SideCoefficient:
+        return top ? layer.sideCoefficient.top : layer.sideCoefficient.bottom;
+      case Estimate::Nc:
+        return top ? layer.nc.top : layer.nc.bottom;
+      case Estimate::FrictionAngle: {
+        const float depth = top ? layer.top : layer.bottom;
+        const float stress = StressProfile(problem.layers, problem.waterTable).At(depth);
+        return FrictionAngleFromChart(top ? layer.blowCount.top : layer.blowCount.bottom, stress);
+      }
+      case Estimate::Never:
+        break;
+    }
+    return 0.0f;
+  };
+}
+
+}  // namespace
 
 void RunDriver(RunContext& ctx) {
   try {
@@ -15,7 +46,20 @@ void RunDriver(RunContext& ctx) {
     ctx.status = error.status();
     return;
   }
-  WriteInputEcho(ctx);
+  Problem& problem = ctx.problem;
+  std::vector<Layer> estimated = problem.layers;
+  const std::vector<LayerEstimates> estimates = EstimateMissingCoefficients(estimated, problem.minDiameter);
+  WriteInputEcho(ctx, EstimatesFor(estimated));
+  for (const std::string& line : EstimateWarnings(problem.layers, estimates)) ctx.report.Line(line);
+  problem.layers = std::move(estimated);
+
+  const CapacityRun run = RunCapacityCases(ctx, estimates);
+  // The results file serves scripts even when the run stops for want of soil.
+  WriteResultsFile(ResultsFileName(ctx.names.report), problem, run);
+  if (ctx.status != status::kOk) return;
+
+  // Load-settlement curves, plot data and design charts continue here with
+  // `run` (its cases, rows and tip layer) and `estimates`.
 }
 
 }  // namespace orvex::engine

@@ -64,7 +64,9 @@ TEST(CapacityAnalysis, BottomZoneShiftsTheSideResistanceOfEachRow) {
   p.bottomExclusion = 3.0f;
   const CaseResult r = Analyse(p);
   for (const CapacityRow& row : r.rows) {
-    if (row.length == 30) EXPECT_NEAR(row.qs, 0.5f * 3.1416f * 3.0f * 27.0f, 1e-2);  // summed to 27 ft
+    if (row.length == 30) {
+      EXPECT_NEAR(row.qs, 0.5f * 3.1416f * 3.0f * 27.0f, 1e-2);  // summed to 27 ft
+    }
   }
   EXPECT_EQ(r.rows.front().length, 4);
 }
@@ -116,8 +118,12 @@ TEST(CapacityAnalysis, RockBelowSoilDoesNotRaiseTheBaseOfAShaftInSoil) {
   const float clayBase = 9.0f * 0.7854f * 9.0f;
   for (const CapacityRow& row : r.rows) {
     // Tips in clay whose zone reaches the rock keep the clay's base.
-    if (row.length >= 25 && row.length < 30) EXPECT_NEAR(row.qb, clayBase, 1e-2) << row.length;
-    if (row.length == 40) EXPECT_GT(row.qb, 10.0f * clayBase);
+    if (row.length >= 25 && row.length < 30) {
+      EXPECT_NEAR(row.qb, clayBase, 1e-2) << row.length;
+    }
+    if (row.length == 40) {
+      EXPECT_GT(row.qb, 10.0f * clayBase);
+    }
   }
 }
 

@@ -86,7 +86,9 @@ TEST(DepthGrid, StartsBelowTheUpperZoneAndShiftsRowsByTheLowerZone) {
   EXPECT_EQ(steps.front().depth, 6);  // start 5, first step 5 + 1
   EXPECT_EQ(steps.front().layer, 1);
   for (const SweepStep& s : steps) {
-    if (s.row == 30) EXPECT_EQ(s.depth, 27);
+    if (s.row == 30) {
+      EXPECT_EQ(s.depth, 27);
+    }
   }
   // A bell of 2.6 ft adds to the row: 27 + 3 + 2.6 = 32.6, row 33.
   std::vector<Layer> again{Uniform(0, 40, 120)};

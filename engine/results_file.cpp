@@ -1,0 +1,101 @@
+#include "results_file.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace orvex::engine {
+namespace {
+
+std::string Number(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+struct Writer {
+  const Problem& p;
+  std::string text;
+
+  void Record(const std::string& line) { text += line + "\n"; }
+  std::string Length(float feet) const { return Number(ShownLength(p, feet)); }
+  std::string Load(float tons) const { return Number(ShownLoad(p, tons)); }
+
+  // Allowable loads QS/FSs, QB/FSb and their sum, or the factored resistances.
+  std::string DesignValues(const CapacityRow& row) const {
+    if (p.isLrfd()) return Load(row.lrfdQs) + " " + Load(row.lrfdQb) + " " + Load(row.lrfdQu);
+    // QDN = QS/FSs + QB/FSb (FSb = 1 for the weight in uplift).
+    const float side = row.qs / SideFactor();
+    const float base = row.qdn - side;
+    return Load(side) + " " + Load(base) + " " + Load(row.qdn);
+  }
+  float SideFactor() const { return p.sideSafetyFactor > 0.0f ? p.sideSafetyFactor : 1.0f; }
+};
+
+}  // namespace
+
+std::string ResultsFileName(const std::string& reportName) {
+  std::filesystem::path path(reportName);
+  path.replace_extension(".ox8s");
+  return path.string();
+}
+
+std::string ResultsText(const Problem& p, const CapacityRun& run) {
+  Writer w{p, {}};
+  w.Record("ORVEX-RESULTS 1");
+  w.Record(p.isSI() ? "UNITS SI" : "UNITS EN");
+  w.Record(p.isSI() ? "UNIT-NAMES M KN KN/SQ.M CU.M" : "UNIT-NAMES FT TONS TSF CU.YDS");
+  w.Record("ANALYSIS " + std::to_string(p.method == 1 ? 1 : 2) + (p.isUplift() ? " UPLIFT" : " COMPRESSION") +
+           (p.isLrfd() ? " LRFD" : " ALLOWABLE"));
+  for (const AnalysedCase& c : run.cases) {
+    const CaseResult& r = c.result;
+    w.Record("CASE " + std::to_string(c.number) + " " + std::to_string(c.lengthVariation) + " " +
+             std::to_string(c.diameterVariation));
+    w.Record("SHAFT " + w.Length(r.shaft.stem) + " " + w.Length(r.shaft.base));
+    if (c.finalRow >= 0) {
+      const CapacityRow& row = r.rows[static_cast<size_t>(c.finalRow)];
+      w.Record("RESULT " + w.Length(static_cast<float>(row.length)) + " " + w.Load(row.qs) + " " + w.Load(row.qb) +
+               " " + w.Load(row.qu) + " " + w.DesignValues(row));
+    } else {
+      w.Record("RESULT - 0 0 0 0 0 0");
+    }
+    for (const CapacityRow& row : r.rows) {
+      const Layer& layer = r.layers[static_cast<size_t>(row.layer)];
+      w.Record("ROW " + w.Length(static_cast<float>(row.length)) + " " + std::to_string(row.layer + 1) + " " +
+               std::to_string(static_cast<int>(layer.criterion)) + " " + Number(ShownUnitResistance(p, row.unitSide)) +
+               " " + w.Load(row.qs) + " " + Number(ShownUnitResistance(p, row.unitBase)) + " " + w.Load(row.qb) + " " +
+               w.Load(row.qu) + " " + w.Load(row.qbd) + " " + w.Load(row.qdn) + " " + w.DesignValues(row) + " " +
+               Number(ShownLoadPerVolume(p, row.quPerVolume)));
+    }
+    w.Record("END-CASE");
+  }
+  if (run.best) {
+    const BestShaft& b = *run.best;
+    w.Record("BEST " + w.Length(b.stem) + " " + w.Length(b.base) + " " + w.Length(b.length) + " " +
+             Number(ShownVolume(p, b.volume)) + " " + w.Load(b.qu) + " " + Number(ShownLoadPerVolume(p, b.quPerVolume)));
+  }
+  w.Record("END");
+  return w.text;
+}
+
+bool WriteResultsFile(const std::string& path, const Problem& problem, const CapacityRun& run) {
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << ResultsText(problem, run);
+    out.flush();
+    if (!out) {
+      out.close();
+      std::remove(temporary.c_str());
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) std::remove(temporary.c_str());
+  return !ec;
+}
+
+}  // namespace orvex::engine
