@@ -4,11 +4,11 @@
 
 #include "fixed_format.h"
 #include "rock_inputs.h"
+#include "soil_profile.h"
 
 namespace orvex::engine {
 namespace {
 
-constexpr float kWaterUnitWeight = 62.4f;
 constexpr float kRadiansToDegrees = 57.29578f;
 // 0.2·pa: the overconsolidation term in psf per blow.
 constexpr float kOcrFactor = 423.13998f;

@@ -9,7 +9,7 @@
 namespace orvex::engine {
 namespace {
 
-constexpr float kPi = 3.1416f;
+constexpr float kPiFourDigits = 3.1416f;
 // 22·pa: the modulus of decomposed rock per N^0.82, psf.
 constexpr float kModulusPerBlow = 46545.4f;
 // A homogeneous layer: (1.5 − 0.25)·2.5 + 0.25.
@@ -117,7 +117,7 @@ RockCurve WeakRockLoadSettlement(const WeakRockSettlementInput& in) {
     tip.movement = WeakRockBaseMovement(ds, i);
     const WeakRockLaws laws = EvaluateWeakRock(tip);
     if (i == 1) curve.messages = laws.messages;
-    const float side = std::min(sideCapacity, 2000.0f * in.sideAbove + kPi * ds * laws.socketLength * laws.unitSide);
+    const float side = std::min(sideCapacity, 2000.0f * in.sideAbove + kPiFourDigits * ds * laws.socketLength * laws.unitSide);
     const float base = 2000.0f * laws.pointBase;
     const float load = (side + base) / 2000.0f;  // tons
     const float above = tip.referenceDepth - laws.socketLength;

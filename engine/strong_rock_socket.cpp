@@ -9,7 +9,7 @@
 namespace orvex::engine {
 namespace {
 
-constexpr float kPi = 3.1416f;
+constexpr float kPiFourDigits = 3.1416f;
 constexpr float kNu = kRockMassPoisson;
 
 bool IsStrongRock(Criterion c) {
@@ -103,7 +103,7 @@ ElasticSocket ElasticSocketResponse(const StrongRockSocket& socket, float shaftM
   ElasticSocket out;
   const float r = 0.5f * socket.diameter;
   const float length = socket.length;
-  const float axial = shaftModulus * kPi * r * r;  // EA, lb
+  const float axial = shaftModulus * kPiFourDigits * r * r;  // EA, lb
   const float punch = withBase ? 4.0f * r * ShearModulus(socket.baseModulus) / (1.0f - kNu) : 0.0f;  // lb/ft
   if (!withSide || !(length > 0.0f)) {
     // A column on the punch.

@@ -13,7 +13,7 @@ namespace {
 
 namespace chart = weak_rock_chart;
 
-constexpr float kPi = 3.1416f;
+constexpr float kPiFourDigits = 3.1416f;
 constexpr float kConcreteUnitWeight = 150.0f;  // lb/ft³, fluid concrete
 constexpr float kDeepestConcreteHead = 40.0f;  // ft, where the pressure of fluid concrete stops growing
 constexpr float kTan30 = 0.57735187f;
@@ -75,7 +75,7 @@ WeakRockLaws EvaluateWeakRock(const WeakRockInput& in) {
   out.jointFactor = chart::Read(chart::JointFactor(), 0.0f, out.massModulusRatio);
   const float fa = IsRough(r.interfaceCondition)
                        ? 0.5f * r.rockStrength
-                       : out.alpha * std::tan(r.interfaceAngle * kPi / 180.0f) * r.rockStrength / kTan30;
+                       : out.alpha * std::tan(r.interfaceAngle * kPiFourDigits / 180.0f) * r.rockStrength / kTan30;
   out.basicSide = fa * out.jointFactor;
   out.massModulus = in.meanIntactModulus * out.massModulusRatio;
 
@@ -102,7 +102,7 @@ WeakRockLaws EvaluateWeakRock(const WeakRockInput& in) {
   out.k = 0.37f * root + 0.13f - 0.15f * (root - 1.0f) * c;
 
   if (out.k > 0.0f && out.basicSide > 0.0f) {
-    out.omega = out.massModulus * out.gamma / (out.socketLength * kPi * out.basicSide * out.k) * movement;
+    out.omega = out.massModulus * out.gamma / (out.socketLength * kPiFourDigits * out.basicSide * out.k) * movement;
     // n beyond 1 (fluid-concrete pressure above the rock strength) would let f
     // pass fa; the law is meant to approach fa from below.
     const float n = std::min(out.ratioN, 1.0f);
