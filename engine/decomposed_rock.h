@@ -3,8 +3,8 @@
 // blow count, after the method for cohesionless intermediate geomaterials of
 // O'Neill, Townsend, Hassan, Buller and Chan (1996, FHWA-RD-95-172) as given in
 // O'Neill and Reese (1999, FHWA-IF-99-025), with pa = 2115.7 psf:
-//   φ' = arctan[(N / (12.2 + 20.3·σ/pa))^0.34]      friction angle (Kulhawy and Mayne 1990)
-//   R  = 0.2·pa·N / σ                               preconsolidation over σ (Mayne 1995)
+//   φ' = arctan[(N / (12.2 + 20.3·σ/pa))^0.34]      friction angle (Kulhawy and Mayne 1990, as cited there)
+//   R  = 0.2·pa·N / σ                               preconsolidation stress over σ, as cited there
 //   B  = (1 − sin φ')·R^(sin φ')·tan(0.75·φ')·σ     unit side resistance, psf
 //        (Ko of Mayne and Kulhawy 1982, interface friction 0.75·φ')
 //   Qp = 0.7854·ds²·2.1459·σ·R^0.8 / 2000           point base, tons; 2.1459·0.2^0.8 =

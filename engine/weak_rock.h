@@ -18,7 +18,9 @@
 // Socket length: Ls is the length of socket from its top zs (the top of the
 // first layer, from the surface, of criterion 6 or 7) down to the depth being
 // evaluated, d − zs, and at least 1 ft. Each depth of the sweep is a
-// candidate tip, so the socket that the laws describe ends there.
+// candidate tip, so the socket that the laws describe ends there — and so the
+// base modulus term Eb is worked out afresh at every depth, for that socket,
+// rather than kept from the first weak-rock depth of the run.
 //
 // Inputs in internal units (WeakRockParametersAt converts a layer as read):
 // depths and diameters ft, qu and moduli psf (Ei as read is lb/in² or kN/m²,
