@@ -12,8 +12,8 @@ namespace {
 
 class DataFileReader {
  public:
-  DataFileReader(TProgramData& project, const std::filesystem::path& fileName, DataFileFormat format)
-      : p_(project), tables_(project.Tables()), words_(fileName), format_(format) {}
+  DataFileReader(TProgramData& project, TWordReader words, DataFileFormat format)
+      : p_(project), tables_(project.Tables()), words_(std::move(words)), format_(format) {}
 
   void ReadAll() {
     p_.Title = words_.ReadLine();
@@ -181,22 +181,40 @@ class DataFileReader {
 
 }  // namespace
 
-void ReadDataFile(TProgramData& project, const std::filesystem::path& fileName, DataFileFormat format) {
+namespace {
+
+// Runs `read` on a freshly emptied project and finishes the tables and the
+// changed mark whether or not it succeeds.
+template <class Read>
+void ReadInto(TProgramData& project, const std::string& fileName, Read read) {
   TMainTables& tables = project.Tables();
-  project.FileName = fileName.string();
+  project.FileName = fileName;
   project.fUnits = 1;
   tables.Empty();
-  try {
-    DataFileReader(project, fileName, format).ReadAll();
-  } catch (const EInOutError&) {
+  auto finish = [&] {
     tables.FillMinimumRows();
     tables.ShowResistanceFactors(project.NLRFD == 1);
     project.SetChanged(false);
+  };
+  try {
+    read();
+  } catch (const EInOutError&) {
+    finish();
     throw;
   }
-  tables.FillMinimumRows();
-  tables.ShowResistanceFactors(project.NLRFD == 1);
-  project.SetChanged(false);
+  finish();
+}
+
+}  // namespace
+
+void ReadDataFile(TProgramData& project, const std::filesystem::path& fileName, DataFileFormat format) {
+  ReadInto(project, fileName.string(),
+           [&] { DataFileReader(project, TWordReader(fileName), format).ReadAll(); });
+}
+
+void ReadDataFile(TProgramData& project, TWordReader words, DataFileFormat format) {
+  const std::string name = words.FileName();
+  ReadInto(project, name, [&] { DataFileReader(project, std::move(words), format).ReadAll(); });
 }
 
 void ReadVersion8(TProgramData& project, const std::filesystem::path& fileName) {

@@ -18,6 +18,7 @@
 
 #include "in_out_error.h"
 #include "program_data.h"
+#include "word_reader.h"
 
 namespace orvex::frontend {
 
@@ -30,6 +31,8 @@ enum class DataFileFormat { Current, Format2012, Format60 };
 
 // Reads `fileName` into `project` (its tables included). Raises EInOutError.
 void ReadDataFile(TProgramData& project, const std::filesystem::path& fileName, DataFileFormat format);
+// The same for a file already held by a word reader.
+void ReadDataFile(TProgramData& project, TWordReader words, DataFileFormat format);
 
 // The same, named as the project's own readers.
 void ReadVersion8(TProgramData& project, const std::filesystem::path& fileName);
