@@ -84,7 +84,7 @@ DecomposedRockSettlement DecomposedRockLoadSettlement(const DecomposedRockSettle
   const float c = std::cosh(e.muL);
   e.headRatio = ((8.0f * eta * t / (4.7124f * e.stiffness * e.muL) + 1.0f) * 5.6f) /
                 ((12.5664f * eta * t * rho / e.zeta) / e.muL + 26.666666f);
-  e.baseResistance = DecomposedRockPointBase(in.blowCount, in.stress, ds);
+  e.baseResistance = in.withBase ? DecomposedRockPointBase(in.blowCount, in.stress, ds) : 0.0f;
 
   const float capacity = 2000.0f * (in.sideResistance + e.baseResistance);  // lb
   const float sideShare = 1.0f - e.headRatio / (2.1f * c);
@@ -118,7 +118,7 @@ RockCurve WeakRockLoadSettlement(const WeakRockSettlementInput& in) {
     const WeakRockLaws laws = EvaluateWeakRock(tip);
     if (i == 1) curve.messages = laws.messages;
     const float side = std::min(sideCapacity, 2000.0f * in.sideAbove + kPiFourDigits * ds * laws.socketLength * laws.unitSide);
-    const float base = 2000.0f * laws.pointBase;
+    const float base = in.withBase ? 2000.0f * laws.pointBase : 0.0f;
     const float load = (side + base) / 2000.0f;  // tons
     const float above = tip.referenceDepth - laws.socketLength;
     const float shortening =

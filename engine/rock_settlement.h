@@ -67,6 +67,7 @@ struct DecomposedRockSettlementInput {
   float layerBottom = 0.0f;      // ft
   float sideResistance = 0.0f;   // QS at the bottom of the tip layer, tons
   float shaftModulus = 0.0f;     // Ec, psf
+  bool withBase = true;          // false in uplift: a pulled shaft leaves its base behind
 };
 
 // Intermediate values, for tests and for whoever wants to print them.
@@ -99,6 +100,7 @@ struct WeakRockSettlementInput {
   WeakRockInput tip;            // the socket laws at the tip: depth = zr, mean Ei of the case
   float sideResistance = 0.0f;  // QS of the analysed length, tons
   float sideAbove = 0.0f;       // QS above the first weak-rock depth, tons
+  bool withBase = true;         // false in uplift: a pulled shaft leaves its base behind
 };
 
 // The base movement of point i (1 … 15), ft.

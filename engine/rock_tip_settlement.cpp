@@ -42,6 +42,7 @@ RockCurve Decomposed(const RockTipInput& in, const Layer& tip, float qs) {
   d.layerBottom = tip.bottom;
   d.sideResistance = qs;
   d.shaftModulus = rock::ModulusToPsf(p.shaftModulus, p.units);
+  d.withBase = !p.isUplift();
   return DecomposedRockLoadSettlement(d).curve;
 }
 
@@ -58,6 +59,7 @@ RockCurve Weak(const RockTipInput& in, const Layer& tip, float qs) {
   t.meanIntactModulus = haveState ? in.weakRock->MeanIntactModulus() : t.rock.intactModulus;
   w.sideResistance = qs;
   w.sideAbove = haveState && in.weakRock->sideRemembered ? in.weakRock->sideAbove : 0.0f;
+  w.withBase = !p.isUplift();
   return WeakRockLoadSettlement(w);
 }
 

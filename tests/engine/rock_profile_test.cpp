@@ -61,7 +61,9 @@ TEST_F(RockProfile, CapacityIsFiniteAndSideResistanceGrowsThroughEveryRock) {
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_TRUE(std::isfinite(rows[i].qs) && std::isfinite(rows[i].qb)) << "row " << rows[i].length;
     EXPECT_GE(rows[i].qb, 0.0f) << "row " << rows[i].length;
-    if (i > 0) EXPECT_GE(rows[i].qs, rows[i - 1].qs) << "row " << rows[i].length;
+    if (i > 0) {
+      EXPECT_GE(rows[i].qs, rows[i - 1].qs) << "row " << rows[i].length;
+    }
   }
 }
 
@@ -79,7 +81,9 @@ TEST_F(RockProfile, EveryRockTipHasItsCurve) {
     for (const RockCurve& curve : s.curves) {
       for (size_t i = 0; i < curve.points.size(); ++i) {
         EXPECT_TRUE(std::isfinite(curve.points[i].load) && std::isfinite(curve.points[i].settlement));
-        if (i > 0) EXPECT_GE(curve.points[i].settlement, curve.points[i - 1].settlement);
+        if (i > 0) {
+          EXPECT_GE(curve.points[i].settlement, curve.points[i - 1].settlement);
+        }
       }
       EXPECT_GT(curve.points[14].load, 0.0f) << "tip at " << tip.length;
     }

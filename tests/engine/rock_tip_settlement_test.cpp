@@ -92,6 +92,8 @@ TEST(RockTipSettlement, DecomposedRockUsesTheSideResistanceOfTheAnalysedLength) 
   EXPECT_EQ(s->report[1], "       LOAD SETTLEMENT RELATIONSHIP      ");
   EXPECT_EQ(PlotCurves(*s).size(), 1u);
   EXPECT_FALSE(f.At(26.0f).has_value());  // no such row
+  f.problem.loading = 2;  // uplift: the side alone
+  EXPECT_NEAR(f.At(25.0f)->curves[0].points[13].load, 300.0f, 0.01f);
 }
 
 TEST(RockTipSettlement, WeakRockTakesTheCaseStateAndSoilTipsAreNotRock) {
