@@ -42,10 +42,19 @@ const CapacityRow* MostEfficientRow(const AnalysedCase& c) {
 
 }  // namespace
 
+void ConsiderForBest(std::optional<BestShaft>& best, const AnalysedCase& c) {
+  const CapacityRow* row = MostEfficientRow(c);
+  if (row == nullptr || (best && !(row->quPerVolume > best->quPerVolume))) return;
+  best = BestShaft{c.result.shaft.stem, c.result.shaft.base, static_cast<float>(row->length),
+                   row->volume,        row->qu,            row->quPerVolume};
+}
+
 int DiameterCount(const Problem& p) {
   const float range = p.maxDiameter - p.minDiameter;
   if (range <= 0.0f) return 1;
-  const int count = static_cast<int>(range / DiameterStep(p)) + 1;
+  // The small allowance keeps a range that is a whole number of steps in
+  // decimal input (0.15 m steps converted to feet) from losing its last step.
+  const int count = static_cast<int>(range / DiameterStep(p) + 1.0e-4f) + 1;
   return std::clamp(count, 1, kMaxDiameters);
 }
 
@@ -55,7 +64,7 @@ float DiameterStep(const Problem& p) {
 
 int LengthCount(const Problem& p) {
   if (p.multipleLengths <= 0 || p.lengthIncrement <= 0.0f) return 1;
-  const int count = static_cast<int>((p.proposedDepth() - p.minLength) / p.lengthIncrement) + 1;
+  const int count = static_cast<int>((p.proposedDepth() - p.minLength) / p.lengthIncrement + 1.0e-4f) + 1;
   return std::clamp(count, 1, kMaxLengths);
 }
 
@@ -88,7 +97,6 @@ AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& p, const std::
 CapacityRun RunCapacityCases(RunContext& ctx, const std::vector<LayerEstimates>& estimates) {
   const Problem& p = ctx.problem;
   CapacityRun run;
-  float bestRatio = 0.0f;
   const int diameters = DiameterCount(p);
   for (int i = 1; i <= diameters; ++i) {
     const float stem = p.minDiameter + static_cast<float>(i - 1) * DiameterStep(p);
@@ -97,12 +105,7 @@ CapacityRun RunCapacityCases(RunContext& ctx, const std::vector<LayerEstimates>&
       run.tipLayer = c.result.rows[static_cast<size_t>(c.finalRow)].tipLayer;
       if (p.method == 1) run.designLoadReached = true;
     }
-    // Strictly greater: of two equally efficient shafts the first is kept.
-    if (const CapacityRow* row = MostEfficientRow(c); row != nullptr && (!run.best || row->quPerVolume > bestRatio)) {
-      bestRatio = row->quPerVolume;
-      run.best = BestShaft{c.result.shaft.stem, c.result.shaft.base, static_cast<float>(row->length),
-                           row->volume,        row->qu,            row->quPerVolume};
-    }
+    ConsiderForBest(run.best, c);
     run.cases.push_back(std::move(c));
   }
 

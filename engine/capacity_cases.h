@@ -39,6 +39,11 @@ struct CapacityRun {
   int tipLayer = -1;               // layer of the tip of the last case that ended at a row
 };
 
+// Makes the case's most efficient row the best shaft when its QU per volume
+// is strictly greater than the best so far (an equal later case does not
+// replace an earlier one).
+void ConsiderForBest(std::optional<BestShaft>& best, const AnalysedCase& c);
+
 // Analyses one shaft of stem diameter `stem` for `problem` (whose proposed
 // depth is the length in mode 2) and writes its report blocks.
 AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& problem, const std::vector<LayerEstimates>& estimates,
