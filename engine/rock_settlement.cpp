@@ -38,6 +38,18 @@ void FillElastoPlasticCurve(RockCurve& curve, float yieldLoad, float yieldSettle
   curve.points[14] = {curve.points[13].load, 1.2f * curve.points[13].settlement};
 }
 
+float RockCurveLoadAt(const RockCurve& curve, float settlement) {
+  RockCurvePoint below{};
+  for (const RockCurvePoint& p : curve.points) {
+    if (settlement <= p.settlement) {
+      if (p.settlement == below.settlement) return p.load;
+      return below.load + (p.load - below.load) * (settlement - below.settlement) / (p.settlement - below.settlement);
+    }
+    below = p;
+  }
+  return curve.points.back().load;
+}
+
 DecomposedRockSettlement DecomposedRockLoadSettlement(const DecomposedRockSettlementInput& in) {
   DecomposedRockSettlement out;
   DecomposedRockElastic& e = out.elastic;

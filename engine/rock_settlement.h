@@ -53,6 +53,12 @@ struct RockCurve {
 void FillElastoPlasticCurve(RockCurve& curve, float yieldLoad, float yieldSettlement, float ultimateLoad,
                             float ultimateSettlement);
 
+// The top load (tons) at a top settlement (ft) on a curve, for the design
+// charts of a rock tip: linear between the points that bracket it (the origin
+// before the first); beyond the last point the last load, the curves ending
+// on their plateau.
+float RockCurveLoadAt(const RockCurve& curve, float settlement);
+
 struct DecomposedRockSettlementInput {
   float blowCount = 0.0f;        // N at the tip
   float blowCountTop = 0.0f;     // Nt of the tip layer

@@ -52,6 +52,15 @@ TEST(DecomposedRockSettlement, WorkedByHand) {
   EXPECT_TRUE(s.curve.messages.empty());
 }
 
+TEST(RockCurve, LoadAtASettlementReadsAlongTheCurve) {
+  RockCurve curve;
+  FillElastoPlasticCurve(curve, 100.0f, 0.01f, 180.0f, 0.05f);
+  EXPECT_FLOAT_EQ(RockCurveLoadAt(curve, 0.0f), 0.0f);
+  EXPECT_FLOAT_EQ(RockCurveLoadAt(curve, 0.005f), 50.0f);   // on the elastic branch
+  EXPECT_FLOAT_EQ(RockCurveLoadAt(curve, 0.03f), 140.0f);   // halfway along the plastic branch
+  EXPECT_FLOAT_EQ(RockCurveLoadAt(curve, 1.0f), 180.0f);    // past the end: the plateau
+}
+
 TEST(DecomposedRockSettlement, LogarithmGuardAndMissingInputsNeverGiveNaN) {
   DecomposedRockSettlementInput steep = GravelTip();
   steep.blowCountTop = 5.0f;  // ρ = 0.1: (0.15 − 0.25)·2.5 + 0.25 = 0, no logarithm
