@@ -1,0 +1,152 @@
+#include "results_file.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace orvex::frontend {
+namespace {
+
+class Parser {
+ public:
+  Parser(const std::string& text, std::string fileName) : in_(text), file_(std::move(fileName)) {}
+
+  // The next record's words; false at the end of the text.
+  bool Next() {
+    std::string line;
+    if (!std::getline(in_, line)) return false;
+    ++lineNumber_;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    words_.clear();
+    std::istringstream split(line);
+    for (std::string word; split >> word;) words_.push_back(word);
+    return true;
+  }
+  const std::string& Key() const {
+    static const std::string empty;
+    return words_.empty() ? empty : words_.front();
+  }
+  void Expect(const char* key, size_t count) {
+    if (Key() != key) Fail(1, std::string("the record ") + key);
+    if (words_.size() != count + 1) Fail(words_.size() < count + 1 ? words_.size() : count + 2,
+                                         std::to_string(count) + " values after " + key);
+  }
+  double Real(size_t item) const {
+    double value = 0;
+    const std::string& word = words_[item];
+    const auto r = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (r.ec != std::errc() || r.ptr != word.data() + word.size()) Fail(item + 1, "a number");
+    return value;
+  }
+  int Integer(size_t item) const {
+    int value = 0;
+    const std::string& word = words_[item];
+    const auto r = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (r.ec != std::errc() || r.ptr != word.data() + word.size()) Fail(item + 1, "an integer");
+    return value;
+  }
+  const std::string& Word(size_t item) const { return words_[item]; }
+  [[noreturn]] void Fail(size_t item, const std::string& expected) const {
+    throw EResultsError(file_ + ": line " + std::to_string(lineNumber_) + ", item " + std::to_string(item) +
+                        ": expected " + expected);
+  }
+  [[noreturn]] void CutShort(const std::string& expected) const {
+    throw EResultsError(file_ + ": the file ends after line " + std::to_string(lineNumber_) + "; expected " +
+                        expected);
+  }
+  void NextOrCutShort(const std::string& expected) {
+    if (!Next()) CutShort(expected);
+  }
+
+ private:
+  std::istringstream in_;
+  std::string file_;
+  int lineNumber_ = 0;
+  std::vector<std::string> words_;
+};
+
+TResultCase ReadCase(Parser& p) {
+  TResultCase c;
+  p.Expect("CASE", 3);
+  c.number = p.Integer(1);
+  c.lengthVariation = p.Integer(2);
+  c.diameterVariation = p.Integer(3);
+  p.NextOrCutShort("the record SHAFT");
+  p.Expect("SHAFT", 2);
+  c.stemDiameter = p.Real(1);
+  c.baseDiameter = p.Real(2);
+  p.NextOrCutShort("the record RESULT");
+  p.Expect("RESULT", 7);
+  c.ended = p.Word(1) != "-";
+  if (c.ended) c.length = p.Real(1);
+  c.qs = p.Real(2);
+  c.qb = p.Real(3);
+  c.qu = p.Real(4);
+  c.designSide = p.Real(5);
+  c.designBase = p.Real(6);
+  c.designTotal = p.Real(7);
+  for (;;) {
+    p.NextOrCutShort("a ROW or END-CASE");
+    if (p.Key() == "END-CASE") return c;
+    p.Expect("ROW", 14);
+    TResultRow r;
+    r.depth = p.Real(1);
+    r.layer = p.Integer(2);
+    r.criterion = p.Integer(3);
+    double* reals[] = {&r.unitSide, &r.qs,  &r.unitBase,   &r.qb,         &r.qu,          &r.qbd,
+                       &r.qdn,      &r.designSide, &r.designBase, &r.designTotal, &r.quPerVolume};
+    for (size_t i = 0; i < std::size(reals); ++i) *reals[i] = p.Real(i + 4);
+    c.rows.push_back(r);
+  }
+}
+
+}  // namespace
+
+std::filesystem::path ResultsFileOf(const std::filesystem::path& dataFile) {
+  std::filesystem::path path = dataFile;
+  path.replace_extension(".ox8s");
+  return path;
+}
+
+TResults ParseResults(const std::string& text, const std::string& fileName) {
+  Parser p(text, fileName);
+  TResults results;
+  p.NextOrCutShort("the line ORVEX-RESULTS 1");
+  p.Expect("ORVEX-RESULTS", 1);
+  if (p.Integer(1) != 1) p.Fail(2, "format version 1");
+  p.NextOrCutShort("the record UNITS");
+  p.Expect("UNITS", 1);
+  results.units = p.Word(1);
+  if (results.units != "EN" && results.units != "SI") p.Fail(2, "EN or SI");
+  p.NextOrCutShort("the record UNIT-NAMES");
+  p.Expect("UNIT-NAMES", 4);
+  results.lengthUnit = p.Word(1);
+  results.loadUnit = p.Word(2);
+  results.unitResistanceUnit = p.Word(3);
+  results.volumeUnit = p.Word(4);
+  p.NextOrCutShort("the record ANALYSIS");
+  p.Expect("ANALYSIS", 3);
+  results.method = p.Integer(1);
+  results.uplift = p.Word(2) == "UPLIFT";
+  results.lrfd = p.Word(3) == "LRFD";
+  for (;;) {
+    p.NextOrCutShort("a CASE, BEST or END record");
+    if (p.Key() == "END") return results;
+    if (p.Key() == "BEST") {
+      p.Expect("BEST", 6);
+      results.best = TBestShaft{p.Real(1), p.Real(2), p.Real(3), p.Real(4), p.Real(5), p.Real(6)};
+      continue;
+    }
+    results.cases.push_back(ReadCase(p));
+  }
+}
+
+TResults ReadResultsFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw EResultsError(file.string() + ": cannot be opened");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseResults(text.str(), file.string());
+}
+
+}  // namespace orvex::frontend

@@ -1,0 +1,61 @@
+// Reads the capacity results file (".ox8s") that the engine writes beside the
+// report: units, per case the shaft, the result at the length where the case
+// ends and the foot-by-foot rows of the capacity table, and the most efficient
+// shaft. The format is described with the engine's writer
+// (engine/results_file.h); values are in the run's unit system, named in
+// TResults.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orvex::frontend {
+
+// A results file that cannot be read: the message names the file, the line
+// and the item, and what was expected.
+class EResultsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TResultRow {
+  double depth = 0;  // shaft length
+  int layer = 0;     // 1-based, the layer of the last foot of side resistance
+  int criterion = 0;
+  double unitSide = 0, qs = 0, unitBase = 0, qb = 0, qu = 0, qbd = 0, qdn = 0;
+  double designSide = 0, designBase = 0, designTotal = 0, quPerVolume = 0;
+};
+
+struct TResultCase {
+  int number = 0, lengthVariation = 0, diameterVariation = 0;
+  double stemDiameter = 0, baseDiameter = 0;
+  bool ended = false;  // false: the design load was not reached in this case
+  double length = 0, qs = 0, qb = 0, qu = 0, designSide = 0, designBase = 0, designTotal = 0;
+  std::vector<TResultRow> rows;
+};
+
+struct TBestShaft {
+  double stemDiameter = 0, baseDiameter = 0, length = 0, volume = 0, qu = 0, quPerVolume = 0;
+};
+
+struct TResults {
+  std::string units;  // "EN" or "SI"
+  std::string lengthUnit, loadUnit, unitResistanceUnit, volumeUnit;
+  int method = 2;  // 1 design load given, 2 shaft length given
+  bool uplift = false;
+  bool lrfd = false;
+  std::vector<TResultCase> cases;
+  std::optional<TBestShaft> best;
+};
+
+// The results file of a data file or a report: the same name with ".ox8s".
+std::filesystem::path ResultsFileOf(const std::filesystem::path& dataFile);
+
+// Throws EResultsError when the file is missing, cut short or malformed.
+TResults ReadResultsFile(const std::filesystem::path& file);
+TResults ParseResults(const std::string& text, const std::string& fileName);
+
+}  // namespace orvex::frontend
