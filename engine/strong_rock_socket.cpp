@@ -76,9 +76,12 @@ float RockMassModulusRatio(float rqd) { return std::clamp(0.0231f * rqd - 1.32f,
 StrongRockSocket StrongRockSocketInProfile(const std::vector<Layer>& layers, float tipDepth, UnitSystem units,
                                            float stemDiameter) {
   StrongRockSocket socket;
+  if (layers.empty()) return socket;
+  // The tip belongs to the first layer whose bottom lies below it, as for the
+  // capacity rows: a tip on the top of the rock stands on the rock.
   size_t tip = 0;
-  while (tip < layers.size() && layers[tip].bottom < tipDepth) ++tip;
-  if (tip == layers.size() || !IsStrongRock(layers[tip].criterion)) return socket;
+  while (tip + 1 < layers.size() && !(layers[tip].bottom > tipDepth)) ++tip;
+  if (!IsStrongRock(layers[tip].criterion)) return socket;
   size_t first = tip;
   while (first > 0 && IsStrongRock(layers[first - 1].criterion)) --first;
 

@@ -60,9 +60,11 @@ struct StrongRockSocket {
 };
 
 // The socket of a tip at `tipDepth`: the unbroken run of strong-rock layers
-// (criteria 4 and 7) that ends in the layer holding the tip. Its diameter is
-// the tip layer's socket diameter, or `stemDiameter` when none is given. A
-// tip outside strong rock gives a socket of no length.
+// (criteria 4 and 7) that ends in the layer holding the tip, the first whose
+// bottom lies below it (a tip on the top of the rock has a socket of no
+// length and bears on the rock). Its diameter is the tip layer's socket
+// diameter, or `stemDiameter` when none is given. A tip outside strong rock
+// gives a socket of no length and no moduli.
 StrongRockSocket StrongRockSocketInProfile(const std::vector<Layer>& layers, float tipDepth, UnitSystem units,
                                            float stemDiameter);
 

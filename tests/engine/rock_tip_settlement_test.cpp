@@ -71,6 +71,13 @@ TEST(RockTipSettlement, StrongRockSocketTakesTheSideResistanceWithinTheSocket) {
   EXPECT_NEAR(plotted[2][13].topLoad, 2000.0f * 800.0f, 1.0f);
   EXPECT_FLOAT_EQ(plotted[2][9].topMovement, 12.0f * s->curves[1].points[9].settlement);
 
+  // A tip on the top of the rock bears on it: no socket side, the base in both runs.
+  f.rows[1].tipLayer = 1;
+  const std::optional<RockTipSettlement> onRock = f.At(20.0f);
+  ASSERT_TRUE(onRock.has_value());
+  EXPECT_NEAR(onRock->curves[0].points[13].load, 60.0f, 0.01f);
+  EXPECT_NEAR(onRock->curves[1].points[13].load, 60.0f, 0.01f);
+
   // Criterion-4 rock of 100000 psf (694 lb/in²) explains how its load is carried.
   f.problem.layers[1].criterion = Criterion::StrongRockSideOrBase;
   f.problem.layers[1].rockStrength = {100000.0f, 100000.0f};

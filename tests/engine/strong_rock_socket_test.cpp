@@ -114,7 +114,13 @@ TEST(StrongRockSocket, SocketIsTheUnbrokenRunOfStrongRockAboveTheTip) {
   // (10·1e6·0.99 + 10·2e6·0.15)/20 lb/in², in psf.
   EXPECT_NEAR(s.sideModulus / (144.0f * 645000.0f), 1.0f, 1e-6f);
   EXPECT_NEAR(s.baseModulus / (144.0f * 300000.0f), 1.0f, 1e-6f);
-  EXPECT_EQ(StrongRockSocketInProfile({clay, upper, lower}, 15.0f, UnitSystem::English, 3.0f).length, 0.0f);
+  const StrongRockSocket inClay = StrongRockSocketInProfile({clay, upper, lower}, 15.0f, UnitSystem::English, 3.0f);
+  EXPECT_EQ(inClay.length, 0.0f);
+  EXPECT_EQ(inClay.baseModulus, 0.0f);
+  // A tip on the top of the rock bears on it without a socket.
+  const StrongRockSocket onRock = StrongRockSocketInProfile({clay, upper, lower}, 20.0f, UnitSystem::English, 3.0f);
+  EXPECT_EQ(onRock.length, 0.0f);
+  EXPECT_NEAR(onRock.baseModulus / (144.0f * 990000.0f), 1.0f, 1e-6f);
 }
 
 }  // namespace
