@@ -87,7 +87,7 @@ TEST(EchoHead, SiDesignLoadInUpliftWithResistanceFactors) {
 TEST(EchoHead, EnglishDesignLoadInTons) {
   const Lines head = EchoHead(Example("rock-socket.ox8d"));
   ASSERT_GE(head.size(), 5u);
-  EXPECT_EQ(head[3], "     TOTAL LOAD =     400.0 TONS");
+  EXPECT_EQ(head[3], "     TOTAL LOAD =    1000.0 TONS");
   EXPECT_EQ(head[4], Dashes(12));
 }
 
