@@ -46,7 +46,38 @@ RockCurve Decomposed(const RockTipInput& in, const Layer& tip, float qs) {
   return DecomposedRockLoadSettlement(d).curve;
 }
 
-RockCurve Weak(const RockTipInput& in, const Layer& tip, float qs) {
+// What the capacity sweep of the case accumulated, worked out again from the
+// profile and the rows when the caller has no case state: the mean Ei of
+// every whole-foot sweep depth in weak rock, and the QS of the last row whose
+// side resistance ends above the first weak-rock layer.
+float MeanWeakRockModulus(const RockTipInput& in) {
+  const Problem& p = in.problem;
+  const int sweepStart = UpperExclusionFeet(p.topExclusion);
+  float sum = 0.0f;
+  int count = 0;
+  for (const Layer& layer : in.layers) {
+    if (layer.criterion != Criterion::WeakRock) continue;
+    const int start = std::max(static_cast<int>(layer.top), sweepStart);
+    for (int depth = start + 1; depth <= static_cast<int>(layer.bottom); ++depth) {
+      sum += rock::ModulusToPsf(Interpolate(layer.intactModulus, layer, static_cast<float>(depth)), p.units);
+      ++count;
+    }
+  }
+  return count > 0 ? sum / static_cast<float>(count) : 0.0f;
+}
+
+float SideAboveWeakRock(const RockTipInput& in, const CapacityRow& tipRow) {
+  size_t firstWeak = 0;
+  while (firstWeak < in.layers.size() && in.layers[firstWeak].criterion != Criterion::WeakRock) ++firstWeak;
+  float above = 0.0f;
+  for (const CapacityRow& row : in.rows) {
+    if (row.length > tipRow.length) break;
+    if (static_cast<size_t>(row.layer) < firstWeak) above = row.qs;
+  }
+  return above;
+}
+
+RockCurve Weak(const RockTipInput& in, const Layer& tip, const CapacityRow& row) {
   const Problem& p = in.problem;
   WeakRockSettlementInput w;
   WeakRockInput& t = w.tip;
@@ -56,9 +87,10 @@ RockCurve Weak(const RockTipInput& in, const Layer& tip, float qs) {
   t.referenceDepth = in.length;
   t.shaftModulus = rock::ModulusToPsf(p.shaftModulus, p.units);
   const bool haveState = in.weakRock != nullptr && in.weakRock->depthCount > 0;
-  t.meanIntactModulus = haveState ? in.weakRock->MeanIntactModulus() : t.rock.intactModulus;
-  w.sideResistance = qs;
-  w.sideAbove = haveState && in.weakRock->sideRemembered ? in.weakRock->sideAbove : 0.0f;
+  t.meanIntactModulus = haveState ? in.weakRock->MeanIntactModulus() : MeanWeakRockModulus(in);
+  if (!(t.meanIntactModulus > 0.0f)) t.meanIntactModulus = t.rock.intactModulus;
+  w.sideResistance = row.qs;
+  w.sideAbove = haveState ? (in.weakRock->sideRemembered ? in.weakRock->sideAbove : 0.0f) : SideAboveWeakRock(in, row);
   w.withBase = !p.isUplift();
   return WeakRockLoadSettlement(w);
 }
@@ -93,7 +125,7 @@ std::optional<RockTipSettlement> RockTipLoadSettlement(const RockTipInput& in) {
   out.criterion = tip.criterion;
   if (tip.criterion == Criterion::DecomposedRock || tip.criterion == Criterion::WeakRock) {
     const RockCurve curve =
-        tip.criterion == Criterion::DecomposedRock ? Decomposed(in, tip, row->qs) : Weak(in, tip, row->qs);
+        tip.criterion == Criterion::DecomposedRock ? Decomposed(in, tip, row->qs) : Weak(in, tip, *row);
     out.report = LoadSettlementRelationshipBlock(curve, p.units);
     out.runtimeMessages = curve.messages;
     out.curves.push_back(curve);

@@ -35,7 +35,9 @@ struct RockTipInput {
   const std::vector<CapacityRow>& rows;    // every length of the diameter, in depth order
   float stem = 0.0f;                       // ft
   float length = 0.0f;                     // analysed length, ft (a row's length)
-  const WeakRockCaseState* weakRock = nullptr;  // the case's weak-rock state: mean Ei, side above
+  // The case's weak-rock state (mean Ei, side above the weak rock); without
+  // one both are worked out from the profile and the rows as the sweep had them.
+  const WeakRockCaseState* weakRock = nullptr;
 };
 
 struct RockTipSettlement {

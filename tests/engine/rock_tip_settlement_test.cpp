@@ -125,6 +125,10 @@ TEST(RockTipSettlement, WeakRockTakesTheCaseStateAndSoilTipsAreNotRock) {
   const std::optional<RockTipSettlement> s = f.At(30.0f, &state);
   ASSERT_TRUE(s.has_value());
   EXPECT_NEAR(s->curves[0].points[0].load, 188.426f, 0.02f);
+  // Without the state, the same from the profile (mean Ei) and the rows (QS above the weak rock).
+  EXPECT_NEAR(f.At(30.0f)->curves[0].points[0].load, 188.426f, 0.02f);
+  state.sideAbove = 0.0f;
+  EXPECT_NEAR(f.At(30.0f, &state)->curves[0].points[0].load, 188.426f - 20.0f, 0.02f);
   EXPECT_FALSE(f.At(5.0f).has_value());  // the tip of a 5 ft shaft is in clay
 }
 
