@@ -28,3 +28,15 @@ TPlotProject PlotProjectOf(const TProgramData& project) {
 }
 
 }  // namespace orvex::frontend
+
+namespace orvex::frontend {
+
+bool ReadPlotData(const std::filesystem::path& PlotFile, bool ReportErrors, TProgramData& project,
+                  TMainGraphs& graphs, const TInformUser& inform) {
+  TPlotProject settings = PlotProjectOf(project);
+  const bool read = ReadPlotData(PlotFile, ReportErrors, settings, graphs, inform);
+  project.ID2 = settings.ID2;
+  return read;
+}
+
+}  // namespace orvex::frontend
