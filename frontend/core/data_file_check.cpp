@@ -235,19 +235,19 @@ class TDataFileChecker {
     if (line == nullptr) EndsEarly(what);
     lastLine_ = line->number;
     TValues values(layout.size());
+    bool cut = false;  // a short line is reported once, at its first missing item
     for (std::size_t i = 0; i < layout.size(); ++i) {
       const TItemLayout& item = layout[i];
       const int itemNumber = static_cast<int>(i) + 1;
-      if (i >= line->words.size()) {
-        if (item.optional) {
-          values[i] = 0.0;
-          continue;
-        }
+      if (i < line->words.size()) {
+        values[i] = ReadWord(*line, itemNumber, item);
+      } else if (item.optional) {
+        values[i] = 0.0;
+      } else if (!cut) {
         Problem(line->number, itemNumber,
                 std::string("expected ") + KindText(item.kind) + " (" + item.name + "), found the end of the line");
-        break;
+        cut = true;
       }
-      values[i] = ReadWord(*line, itemNumber, item);
     }
     if (line->words.size() > layout.size() && !layout.empty()) {
       const int extra = static_cast<int>(layout.size()) + 1;
