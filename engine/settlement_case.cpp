@@ -69,12 +69,14 @@ BoundRun RunBound(const SettlementCase& c, CurveBound bound, const std::vector<f
                   bool keepSegments) {
   BoundRun run;
   run.bound = bound;
-  if (!(c.shaft.modulus > 0.0f)) {
-    // The shaft would shorten without end under any load.
+  // A shaft without stiffness or without section would shorten without end.
+  const char* missing = !(c.shaft.modulus > 0.0f)        ? "     THE ELASTIC MODULUS OF THE SHAFT, Ec, MUST BE GREATER THAN 0"
+                        : !(c.shaft.stemDiameter > 0.0f) ? "     THE DIAMETER OF THE STEM MUST BE GREATER THAN 0"
+                                                         : nullptr;
+  if (missing != nullptr) {
     run.curves.failure.status = status::kDataFileError;
     run.curves.failure.alsoRuntime = true;
-    run.curves.failure.lines = {"     *********************ERROR**********************",
-                                "     THE ELASTIC MODULUS OF THE SHAFT, Ec, MUST BE GREATER THAN 0",
+    run.curves.failure.lines = {"     *********************ERROR**********************", missing,
                                 "     FOR THE LOAD-SETTLEMENT ANALYSIS."};
     return run;
   }
