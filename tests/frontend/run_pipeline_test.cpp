@@ -9,6 +9,10 @@
 
 #include "test_support.h"
 
+// newlocale keeps the LOCPATH search list it built for the comma locale
+// above; that one allocation is the C library's, not the pipeline's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
 namespace orvex {
 namespace {
 
@@ -29,7 +33,10 @@ locale_t CommaLocale() {
     const std::string command = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return static_cast<locale_t>(0);
     setenv("LOCPATH", dir.path().c_str(), 1);
-    return newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+    const locale_t comma = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+    // Later locale look-ups go back to the system's own.
+    unsetenv("LOCPATH");
+    return comma;
   }();
   return locale;
 }
