@@ -1,5 +1,8 @@
 #include "plot_data_writer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "fixed_format.h"
 
 namespace orvex::engine {
@@ -27,6 +30,15 @@ void AppendCurveRows(std::vector<std::string>& lines, const std::vector<LoadSett
 }
 
 std::string PairLine(float first, float second) { return fmt::FreeReal(first) + fmt::FreeReal(second); }
+
+// A value converted to metres carries the noise of the conversion in its last
+// digit (1.35 m comes back as 1.3499999); six significant digits are all the
+// input ever had.
+float SixDigits(float x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", static_cast<double>(x));
+  return std::strtof(text, nullptr);
+}
 
 float CurveDepth(const SideCurve& curve, const CurveUnits& units) { return units.Length(curve.depth / 12.0f); }
 
@@ -77,14 +89,15 @@ std::vector<std::string> DesignChartPlotLines(const DesignCharts& charts, const 
   const DesignChartGrid& grid = charts.grid;
   // English charts go out in inches and pounds, which the front end divides
   // back into feet and tons.
-  const auto length = [&units](float ft) { return units.si ? units.Length(ft) : ft * 12.0f; };
+  const auto length = [&units](float ft) { return units.si ? SixDigits(units.Length(ft)) : ft * 12.0f; };
   const auto load = [&units](float tons) { return units.si ? units.Load(tons) : tons * 2000.0f; };
+  const auto settlement = [&units](float in) { return units.si ? SixDigits(units.Movement(in)) : in; };
   std::vector<std::string> lines;
   lines.push_back(fmt::FreeInt(static_cast<long long>(grid.settlements.size())) +
                   fmt::FreeInt(static_cast<long long>(grid.diameters.size())) +
                   fmt::FreeInt(static_cast<long long>(grid.lengths.size())));
   for (size_t s = 0; s < grid.settlements.size(); ++s) {
-    lines.push_back(fmt::FreeReal(units.Movement(grid.settlements[s])));
+    lines.push_back(fmt::FreeReal(settlement(grid.settlements[s])));
     for (size_t d = 0; d < grid.diameters.size(); ++d) {
       lines.push_back(fmt::FreeReal(length(grid.diameters[d])));
       for (size_t l = 0; l < grid.lengths.size(); ++l) {

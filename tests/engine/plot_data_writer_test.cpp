@@ -242,12 +242,12 @@ TEST(PlotData, SIRunsWriteMetresAndKilonewtons) {
   EXPECT_NEAR(in.Real(), 0.01 / 39.3696, 1e-6);    // top movement: 0.01 in
 
   DesignCharts charts;
-  charts.grid = {{1.0f / 0.3048f}, {30.0f / 0.3048f}, {0.0254f * 39.3696f}};
+  charts.grid = {{1.35f * 3.2808f}, {30.0f / 0.3048f}, {0.0254f * 39.3696f}};
   charts.cells = {{11.24f, true, false}};
   WordStream chart(DesignChartPlotLines(charts, si));
   for (int v = 0; v < 3; ++v) chart.Integer();
   EXPECT_NEAR(chart.Real(), 0.0254, 1e-6);  // settlement, m
-  EXPECT_NEAR(chart.Real(), 1.0 / (0.3048 * 3.2808), 1e-4);   // diameter, m
+  EXPECT_EQ(chart.Word(), "1.35");  // metres as entered, without the noise of converting back
   EXPECT_NEAR(chart.Real(), 30.0 / (0.3048 * 3.2808), 1e-3);  // length, m
   EXPECT_NEAR(chart.Real(), 100.0, 1e-3);                     // 11.24 tons in kN
 }
