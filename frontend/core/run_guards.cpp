@@ -1,5 +1,9 @@
 #include "run_guards.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
 #include <system_error>
 
 #include "run_pipeline.h"
@@ -32,6 +36,21 @@ TCurrentDirectoryGuard::TCurrentDirectoryGuard(const std::filesystem::path& dire
 TCurrentDirectoryGuard::~TCurrentDirectoryGuard() {
   std::error_code ec;
   std::filesystem::current_path(previous_, ec);
+}
+
+TConsoleToStderr::TConsoleToStderr() {
+  std::cout.flush();
+  std::fflush(stdout);
+  savedStdout_ = dup(STDOUT_FILENO);
+  if (savedStdout_ >= 0) dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
+TConsoleToStderr::~TConsoleToStderr() {
+  std::cout.flush();
+  std::fflush(stdout);
+  if (savedStdout_ < 0) return;
+  dup2(savedStdout_, STDOUT_FILENO);
+  close(savedStdout_);
 }
 
 }  // namespace orvex

@@ -34,4 +34,18 @@ class TCurrentDirectoryGuard {
   std::filesystem::path previous_;
 };
 
+// The engine writes a few notes to the console (standard output). While it
+// runs under a caller whose standard output carries data (the runner's
+// JSON), those notes go to standard error instead.
+class TConsoleToStderr {
+ public:
+  TConsoleToStderr();
+  ~TConsoleToStderr();
+  TConsoleToStderr(const TConsoleToStderr&) = delete;
+  TConsoleToStderr& operator=(const TConsoleToStderr&) = delete;
+
+ private:
+  int savedStdout_;
+};
+
 }  // namespace orvex
