@@ -191,6 +191,10 @@ class TDataFileChecker {
   void CheckTzDepths(const TDataFileLayout& layout) {
     const TValues count = ReadRecord(layout.tzDepthCount, "the number of t-z depths");
     const int depths = Count(count, 0, lastLine_, 0, "the number of t-z depths cannot be negative");
+    if (depths > kMaxTzDepths) {
+      Problem(lastLine_, 1,
+              std::to_string(depths) + " t-z depths; the engine holds at most " + std::to_string(kMaxTzDepths));
+    }
     for (int i = 0; i < depths; ++i) {
       ReadRecord({layout.tzDepth}, ("t-z depth " + std::to_string(i + 1)).c_str());
     }

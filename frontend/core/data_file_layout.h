@@ -68,5 +68,6 @@ inline constexpr int kPrintTzCurves = 10;
 
 inline constexpr int kMaxLayers = 29;
 inline constexpr int kMaxSettlements = 10;
+inline constexpr int kMaxTzDepths = 100;
 
 }  // namespace orvex

@@ -164,6 +164,9 @@ TEST(DataFileCheck, OptionalRecordsFollowTheirSwitches) {
         {7, 2, "expected a real number (settlement PDSETT), found the end of the line"}}},
       {"t-z depths cut short", Profile(1, "2 1 1 1 0 2 0 0 0 0 1", {}, {"3", "5", "8"}),
        {{14, 0, "the file ends early: expected t-z depth 3"}}},
+      {"a billion t-z depths", Profile(1, "2 1 1 1 0 2 0 0 0 0 1", {}, {"1000000000", "5"}),
+       {{11, 1, "1000000000 t-z depths; the engine holds at most 100"},
+        {13, 0, "the file ends early: expected t-z depth 2"}}},
       {"unreadable switch", Profile(1, "2 1 1 1 0 2 yes 0 0 0 0"),
        {{3, 7,
          "expected an integer (multiple-length switch IPENT), found \"yes\"; the records that follow depend on "
