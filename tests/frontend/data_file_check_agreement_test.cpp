@@ -1,0 +1,54 @@
+// Two routes to one answer: the checker and the engine's own reader judge
+// every data file fixture alike. Where the engine refuses a file, the checker
+// names the same line and item first; a file the checker finds sound is
+// never refused by the engine.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "data_file_check.h"
+#include "run_pipeline.h"
+#include "test_support.h"
+
+namespace orvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The engine's statuses for a data file it cannot read.
+bool EngineRefused(int status) { return status == 12 || status == 13; }
+
+TEST(DataFileCheckAgreement, CheckerAndEngineJudgeEveryFixtureAlike) {
+  std::vector<fs::path> files;
+  for (const fs::path& folder : {test::TestData(""), test::Example("")}) {
+    if (!fs::is_directory(folder)) continue;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".ox8d") files.push_back(entry.path());
+    }
+  }
+  ASSERT_FALSE(files.empty());
+  const std::regex engineError("Error on Line (\\d+) Item (\\d+)");
+  for (const fs::path& source : files) {
+    SCOPED_TRACE(source.filename().string());
+    test::ScratchDir dir("agreement");
+    fs::copy_file(source, dir / source.filename().string());
+    const std::vector<TDataFileProblem> problems = CheckDataFile(dir / source.filename().string());
+    const TRunResult run = RunDataFile(dir / source.filename().string());
+    if (!EngineRefused(run.status)) {
+      continue;  // the checker may still flag values the engine reads but cannot use well
+    }
+    ASSERT_FALSE(problems.empty()) << "the engine refused the file with status " << run.status;
+    ASSERT_TRUE(run.runtime.has_value());
+    const std::string messages = test::ReadFile(*run.runtime);
+    std::smatch where;
+    ASSERT_TRUE(std::regex_search(messages, where, engineError)) << messages;
+    EXPECT_EQ(problems[0].line, std::stoi(where[1])) << problems[0].message;
+    // Where the file ends early the checker names the line after the last
+    // without an item; the engine calls that place item 1.
+    EXPECT_EQ(problems[0].item == 0 ? 1 : problems[0].item, std::stoi(where[2])) << problems[0].message;
+  }
+}
+
+}  // namespace
+}  // namespace orvex
