@@ -1,5 +1,7 @@
 // orvex run FILE...: runs every data file through the same pipeline as the
 // window's Run command and says how each run ended.
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,11 +10,19 @@
 
 #include "commands.h"
 #include "engine_status.h"
+#include "results_file.h"
 #include "run_pipeline.h"
 
 namespace orvex::cli {
 
 namespace {
+
+using frontend::EResultsError;
+using frontend::ReadResultsFile;
+using frontend::ResultsFileOf;
+using frontend::TResultCase;
+using frontend::TResultRow;
+using frontend::TResults;
 
 struct TFileRun {
   std::string file;
@@ -33,10 +43,76 @@ TFileRun RunOne(const std::string& file) {
   return run;
 }
 
-// The seam for a summary of each analysed case (diameter, length, design
-// values), printed below the file's lines once the engine writes them in a
-// readable form.
-void PrintCaseSummary(std::ostream&, const TRunResult&) {}
+// The capacity results of a run, read from the file the engine writes beside
+// the report; empty with `error` set when there is none to read.
+struct TCaseResults {
+  std::optional<TResults> results;
+  std::string error;
+};
+
+TCaseResults ReadCaseResults(const TRunResult& result) {
+  TCaseResults read;
+  const std::filesystem::path file = ResultsFileOf(result.files.report);
+  if (!std::filesystem::exists(file)) {
+    read.error = "no capacity results were written (" + file.string() + ")";
+    return read;
+  }
+  try {
+    read.results = ReadResultsFile(file);
+  } catch (const EResultsError& e) {
+    read.error = e.what();
+  }
+  return read;
+}
+
+std::string Number(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+const TResultRow* RowAt(const TResultCase& c, double length) {
+  for (const TResultRow& row : c.rows) {
+    if (row.depth == length) return &row;
+  }
+  return nullptr;
+}
+
+// Per case the shaft, the length (found for the design load in mode 1), QS,
+// QB or WT, QU and the design values there; then the most efficient shaft.
+void PrintCaseSummary(std::ostream& out, const TRunResult& result) {
+  const TCaseResults read = ReadCaseResults(result);
+  if (!read.results) {
+    out << "  capacity:          " << read.error << '\n';
+    return;
+  }
+  const TResults& r = *read.results;
+  const std::string& length = r.lengthUnit;
+  const std::string& load = r.loadUnit;
+  for (const TResultCase& c : r.cases) {
+    out << "  case " << c.number << ": diameter " << Number(c.stemDiameter, 2) << ' ' << length;
+    if (c.baseDiameter != c.stemDiameter) out << ", base " << Number(c.baseDiameter, 2) << ' ' << length;
+    if (!c.ended) {
+      out << ", design load not reached\n";
+      continue;
+    }
+    out << (r.method == 1 ? ", length found " : ", length ") << Number(c.length, 1) << ' ' << length << '\n';
+    out << "    QS " << Number(c.qs, 1) << (r.uplift ? ", WT " : ", QB ") << Number(c.qb, 1) << ", QU "
+        << Number(c.qu, 1) << ' ' << load << '\n';
+    if (r.lrfd) {
+      out << "    LRFD QS " << Number(c.designSide, 1) << ", LRFD QB " << Number(c.designBase, 1) << ", LRFD QU "
+          << Number(c.designTotal, 1) << ' ' << load << '\n';
+    } else if (const TResultRow* row = RowAt(c, c.length)) {
+      out << "    QBD " << Number(row->qbd, 1) << ", QDN " << Number(row->qdn, 1) << ' ' << load << '\n';
+    }
+  }
+  if (r.best) {
+    out << "  most efficient shaft: diameter " << Number(r.best->stemDiameter, 2) << ' ' << length << ", base "
+        << Number(r.best->baseDiameter, 2) << ' ' << length << ", length " << Number(r.best->length, 1) << ' '
+        << length << ", volume " << Number(r.best->volume, 2) << ' ' << r.volumeUnit << ", QU "
+        << Number(r.best->qu, 1) << ' ' << load << '\n';
+  }
+}
 
 void PrintText(const TFileRun& run) {
   if (!run.result) {
@@ -54,6 +130,72 @@ nlohmann::ordered_json PathOrNull(const std::optional<std::filesystem::path>& pa
   return path ? nlohmann::ordered_json(path->string()) : nlohmann::ordered_json(nullptr);
 }
 
+nlohmann::ordered_json RowJson(const TResultRow& row) {
+  return {{"depth", row.depth},
+          {"layer", row.layer},
+          {"criterion", row.criterion},
+          {"unit_side", row.unitSide},
+          {"qs", row.qs},
+          {"unit_base", row.unitBase},
+          {"qb", row.qb},
+          {"qu", row.qu},
+          {"qbd", row.qbd},
+          {"qdn", row.qdn},
+          {"design_side", row.designSide},
+          {"design_base", row.designBase},
+          {"design_total", row.designTotal},
+          {"qu_per_volume", row.quPerVolume}};
+}
+
+nlohmann::ordered_json CaseJson(const TResultCase& c) {
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const TResultRow& row : c.rows) rows.push_back(RowJson(row));
+  const auto orNull = [&](double value) { return c.ended ? nlohmann::ordered_json(value) : nlohmann::ordered_json(nullptr); };
+  return {{"case", c.number},
+          {"length_variation", c.lengthVariation},
+          {"diameter_variation", c.diameterVariation},
+          {"diameter", c.stemDiameter},
+          {"base_diameter", c.baseDiameter},
+          {"length", orNull(c.length)},
+          {"qs", orNull(c.qs)},
+          {"qb", orNull(c.qb)},
+          {"qu", orNull(c.qu)},
+          {"design", {{"side", orNull(c.designSide)}, {"base", orNull(c.designBase)}, {"total", orNull(c.designTotal)}}},
+          {"rows", rows}};
+}
+
+// The capacity results of the file: the same keys whether or not there are
+// any, so that scripts can rely on the shape.
+void AddCapacityJson(nlohmann::ordered_json& entry, const TCaseResults& read) {
+  entry["results_error"] = read.results ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(read.error);
+  if (!read.results) {
+    entry["units"] = nullptr;
+    entry["analysis"] = nullptr;
+    entry["cases"] = nlohmann::ordered_json::array();
+    entry["most_efficient_shaft"] = nullptr;
+    return;
+  }
+  const TResults& r = *read.results;
+  entry["units"] = {{"system", r.units},
+                    {"length", r.lengthUnit},
+                    {"load", r.loadUnit},
+                    {"unit_resistance", r.unitResistanceUnit},
+                    {"volume", r.volumeUnit}};
+  entry["analysis"] = {{"mode", r.method},
+                       {"loading", r.uplift ? "uplift" : "compression"},
+                       {"design", r.lrfd ? "lrfd" : "allowable"}};
+  nlohmann::ordered_json cases = nlohmann::ordered_json::array();
+  for (const TResultCase& c : r.cases) cases.push_back(CaseJson(c));
+  entry["cases"] = cases;
+  if (r.best) {
+    entry["most_efficient_shaft"] = {{"diameter", r.best->stemDiameter}, {"base_diameter", r.best->baseDiameter},
+                                     {"length", r.best->length},         {"volume", r.best->volume},
+                                     {"qu", r.best->qu},                 {"qu_per_volume", r.best->quPerVolume}};
+  } else {
+    entry["most_efficient_shaft"] = nullptr;
+  }
+}
+
 nlohmann::ordered_json ToJson(const TFileRun& run) {
   nlohmann::ordered_json entry = {{"file", run.file}};
   if (!run.result) {
@@ -61,12 +203,14 @@ nlohmann::ordered_json ToJson(const TFileRun& run) {
     entry["status_text"] = run.error;
     entry["report"] = nullptr;
     entry["plot"] = nullptr;
+    AddCapacityJson(entry, TCaseResults{std::nullopt, "the run did not reach the engine"});
     return entry;
   }
   entry["status"] = run.result->status;
   entry["status_text"] = EngineStatusText(run.result->status);
   entry["report"] = PathOrNull(run.result->report);
   entry["plot"] = PathOrNull(run.result->plot);
+  AddCapacityJson(entry, ReadCaseResults(*run.result));
   return entry;
 }
 

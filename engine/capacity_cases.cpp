@@ -111,8 +111,10 @@ CapacityRun RunCapacityCases(RunContext& ctx, const std::vector<LayerEstimates>&
 
   if (run.best) Write(ctx.report, MostEfficientShaft(p, *run.best));
   if (p.method == 1 && !run.designLoadReached) {
+    // The console message goes to standard error: the host's standard output
+    // may carry machine-readable results.
     for (const std::string& line : NeedAnotherLayer()) {
-      std::cout << line << '\n';
+      std::cerr << line << '\n';
       ctx.ReportAndRuntime(line);
     }
     ctx.status = status::kNeedAnotherLayer;

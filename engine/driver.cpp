@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <cstdio>
+
 #include "capacity_cases.h"
 #include "case_report.h"
 #include "coefficient_estimates.h"
@@ -37,6 +39,8 @@ EstimatedValue EstimatesFor(const std::vector<Layer>& estimated) {
 }  // namespace
 
 void RunDriver(RunContext& ctx) {
+  // Results of an earlier run must not pass for this one's.
+  std::remove(ResultsFileName(ctx.names.report).c_str());
   try {
     ctx.problem = ReadProblem(ctx.dataText);
   } catch (const InputError& error) {
