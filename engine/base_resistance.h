@@ -37,6 +37,9 @@ struct PointBase {
   SiteNote notes = SiteNote::None;
 };
 
+// A criterion's point base resistance at one depth (before the limit).
+using BaseMethod = PointBase (*)(const DepthSite&);
+
 // Unit base resistance of sand from N, or from φ when N is 0 (tsf).
 float SandUnitBase(float blowCount, float frictionAngle);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base_resistance.h"
-#include "capacity_methods.h"
+#include "criteria.h"
 #include "soil_profile.h"
 
 namespace orvex::engine {
@@ -65,7 +65,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
   std::vector<int> seenLayer(rounded.layers.size(), 0);
   for (const SweepStep& step : steps) {
     const Layer& layer = rounded.layers[static_cast<size_t>(step.layer)];
-    const CapacityMethods& methods = MethodsOf(layer.criterion);
+    const CriterionInfo& methods = CriterionOf(layer.criterion);
     const float depth = static_cast<float>(step.depth);
     const bool estimated = static_cast<size_t>(step.layer) < estimates.size() &&
                            estimates[static_cast<size_t>(step.layer)].side;

@@ -2,6 +2,12 @@
 
 #include <array>
 
+#include "geomaterial_methods.h"
+#include "side_clay.h"
+#include "side_gravel.h"
+#include "side_rock.h"
+#include "side_sand.h"
+
 namespace orvex::engine {
 namespace {
 
@@ -175,16 +181,21 @@ constexpr std::array kDecomposedRockEcho{
 constexpr std::array kGravelEcho{kBetaHeading, kBetaRow, kBlowsRow, kUnitWeightRow, kLoadTransferRow, kDepthRow};
 
 const std::array<CriterionInfo, 9> kCriteria{{
-    {Criterion::Sand, "SAND", false, kSandLine, TrailingLines::SandProcedure, kSandEcho},
-    {Criterion::Clay, "CLAY", false, kClayLine, TrailingLines::Alpha, kClayEcho},
-    {Criterion::ClayShale, "CLAY SHALE", false, kClayLine, TrailingLines::Alpha, kClayEcho},
-    {Criterion::StrongRockSideOrBase, "STRONG ROCK", true, kStrongRockLine, TrailingLines::None, kStrongRockEcho},
+    {Criterion::Sand, "SAND", false, kSandLine, TrailingLines::SandProcedure, kSandEcho, SandSide, SandBase, true},
+    {Criterion::Clay, "CLAY", false, kClayLine, TrailingLines::Alpha, kClayEcho, ClaySide, ClayBase, true},
+    {Criterion::ClayShale, "CLAY SHALE", false, kClayLine, TrailingLines::Alpha, kClayEcho, ClaySide, ClayBase,
+     true},
+    {Criterion::StrongRockSideOrBase, "STRONG ROCK", true, kStrongRockLine, TrailingLines::None, kStrongRockEcho,
+     StrongRockSide, StrongRockBase, false},
     {Criterion::DecomposedRock, "DECOMPOSED ROCK", true, kDecomposedRockLine, TrailingLines::None,
-     kDecomposedRockEcho},
-    {Criterion::WeakRock, "WEAK ROCK", true, kWeakRockLine, TrailingLines::None, kWeakRockEcho},
-    {Criterion::StrongRockSideAndBase, "STRONG ROCK", true, kStrongRockLine, TrailingLines::None, kStrongRockEcho},
-    {Criterion::GravellySand, "GRAVELLEY SAND", true, kGravelLine, TrailingLines::None, kGravelEcho},
-    {Criterion::Gravel, "GRAVEL", true, kGravelLine, TrailingLines::None, kGravelEcho},
+     kDecomposedRockEcho, DecomposedRockSide, DecomposedRockBase, true},
+    {Criterion::WeakRock, "WEAK ROCK", true, kWeakRockLine, TrailingLines::None, kWeakRockEcho, WeakRockSide,
+     WeakRockBase, false},
+    {Criterion::StrongRockSideAndBase, "STRONG ROCK", true, kStrongRockLine, TrailingLines::None, kStrongRockEcho,
+     StrongRockSide, StrongRockBase, false},
+    {Criterion::GravellySand, "GRAVELLEY SAND", true, kGravelLine, TrailingLines::None, kGravelEcho, GravelSide,
+     SandBase, false},
+    {Criterion::Gravel, "GRAVEL", true, kGravelLine, TrailingLines::None, kGravelEcho, GravelSide, SandBase, false},
 }};
 
 // Below this a coefficient counts as not given (the engine estimates it).

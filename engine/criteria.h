@@ -9,7 +9,9 @@
 
 #include <span>
 
+#include "base_resistance.h"
 #include "problem.h"
+#include "side_resistance.h"
 
 namespace orvex::engine {
 
@@ -99,6 +101,9 @@ struct CriterionInfo {
   std::span<const ParameterSlot> parameterLine;
   TrailingLines trailing;
   std::span<const EchoRow> echo;
+  SideMethod side;         // unit side resistance at a depth of the sweep
+  BaseMethod base;         // point base resistance at a depth of the sweep
+  bool checksUnitWeight;   // the methods need the total unit weight of the soil
 };
 
 // Every criterion, in code order.

@@ -44,6 +44,9 @@ struct UnitSide {
   std::vector<std::string> rockMessages;  // the rock methods' lines for "ROCKMSG.DAT"
 };
 
+// A criterion's unit side resistance at one depth.
+using SideMethod = UnitSide (*)(const DepthSite&);
+
 // Uplift reduces the side resistance basis by the uplift reduction factor and,
 // for a belled shaft, raises it by the ratio of base to stem diameter.
 float UpliftBasis(float basis, const Problem& problem);

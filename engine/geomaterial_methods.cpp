@@ -1,13 +1,7 @@
-#include "capacity_methods.h"
-
-#include <array>
+#include "geomaterial_methods.h"
 
 #include "decomposed_rock.h"
 #include "rock_inputs.h"
-#include "side_clay.h"
-#include "side_gravel.h"
-#include "side_rock.h"
-#include "side_sand.h"
 #include "weak_rock.h"
 
 namespace orvex::engine {
@@ -28,28 +22,7 @@ DecomposedRockResult DecomposedRockHere(const DepthSite& site) {
   return DecomposedRockAt(in);
 }
 
-const std::array<CapacityMethods, 9> kMethods{{
-    {Criterion::Sand, SandSide, SandBase, true},
-    {Criterion::Clay, ClaySide, ClayBase, true},
-    {Criterion::ClayShale, ClaySide, ClayBase, true},
-    {Criterion::StrongRockSideOrBase, StrongRockSide, StrongRockBase, false},
-    {Criterion::DecomposedRock, DecomposedRockSide, DecomposedRockBase, true},
-    {Criterion::WeakRock, WeakRockSide, WeakRockBase, false},
-    {Criterion::StrongRockSideAndBase, StrongRockSide, StrongRockBase, false},
-    {Criterion::GravellySand, GravelSide, SandBase, false},
-    {Criterion::Gravel, GravelSide, SandBase, false},
-}};
-
 }  // namespace
-
-std::span<const CapacityMethods> AllCapacityMethods() { return kMethods; }
-
-const CapacityMethods& MethodsOf(Criterion criterion) {
-  for (const CapacityMethods& m : kMethods) {
-    if (m.criterion == criterion) return m;
-  }
-  return kMethods.front();  // unreachable for a layer the reader accepted
-}
 
 UnitSide DecomposedRockSide(const DepthSite& site) {
   const DecomposedRockResult r = DecomposedRockHere(site);
