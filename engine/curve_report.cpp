@@ -86,9 +86,9 @@ std::vector<std::string> LoadSettlementHeadingLines() {
   return lines;
 }
 
-std::vector<std::string> LoadSettlementTableLines(CurveBound bound, const std::vector<LoadSettlementPoint>& points,
-                                                  const CurveUnits& units) {
-  std::vector<std::string> lines{"", Indented(BoundTitle(bound)), ""};
+std::vector<std::string> LoadSettlementTableLines(CurveBound bound, float diameterFt, float lengthFt,
+                                                  const std::vector<LoadSettlementPoint>& points, const CurveUnits& units) {
+  std::vector<std::string> lines = CurveSetLines(bound, diameterFt, lengthFt, units);
   if (units.si) {
     lines.push_back(fmt::X(22) + "TOP  LOAD     TOP MOVEMENT        ");
     lines.push_back(fmt::X(22) + "   kN              M             ");

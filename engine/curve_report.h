@@ -42,8 +42,9 @@ std::vector<std::string> QwCurveTableLines(const BaseCurve& base, const CurveUni
 
 // "AXIAL LOAD VS SETTLEMENT CURVES" (report), then one table per bound.
 std::vector<std::string> LoadSettlementHeadingLines();
-std::vector<std::string> LoadSettlementTableLines(CurveBound bound, const std::vector<LoadSettlementPoint>& points,
-                                                  const CurveUnits& units);
+// Each table names its curve set and its shaft, as a run may hold several.
+std::vector<std::string> LoadSettlementTableLines(CurveBound bound, float diameterFt, float lengthFt,
+                                                  const std::vector<LoadSettlementPoint>& points, const CurveUnits& units);
 
 // "RESULT FOR DEFINED SETTLEMENTS" (report); a settlement beyond the computed
 // curve is marked and explained.

@@ -104,7 +104,7 @@ bool LoadTransferRuns(RunContext& ctx, const SettlementCase& shaft, bool single,
     }
     std::vector<LoadSettlementPoint> points = run.firstPass.points;
     for (auto& point : points) point.segments.clear();
-    Write(ctx.report, LoadSettlementTableLines(bound, points, units));
+    Write(ctx.report, LoadSettlementTableLines(bound, diameter, shaft.length, points, units));
     if (!settlements.empty()) {
       Write(ctx.report, DefinedSettlementLines(run.defined.loads, units));
       Write(ctx.chart, ChartDataLines(diameter, shaft.length, run.defined.loads, units));
