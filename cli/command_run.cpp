@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "engine_status.h"
 #include "results_file.h"
+#include "run_guards.h"
 #include "run_pipeline.h"
 
 namespace orvex::cli {
@@ -228,13 +229,18 @@ void AddRunCommand(CLI::App& app) {
   run->callback([options] {
     bool allCompleted = true;
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const std::string& file : options->files) {
-      const TFileRun outcome = RunOne(file);
-      allCompleted = allCompleted && outcome.result && outcome.result->status == 0;
-      if (options->json) {
-        array.push_back(ToJson(outcome));
-      } else {
-        PrintText(outcome);
+    {
+      // Standard output carries nothing but the JSON array.
+      std::optional<TConsoleToStderr> engineNotesAside;
+      if (options->json) engineNotesAside.emplace();
+      for (const std::string& file : options->files) {
+        const TFileRun outcome = RunOne(file);
+        allCompleted = allCompleted && outcome.result && outcome.result->status == 0;
+        if (options->json) {
+          array.push_back(ToJson(outcome));
+        } else {
+          PrintText(outcome);
+        }
       }
     }
     if (options->json) std::cout << array.dump(2) << '\n';

@@ -113,6 +113,23 @@ TEST(OrvexRunner, RunJsonListsEveryFile) {
   EXPECT_TRUE(Contains(runs[1]["status_text"].get<std::string>(), "missing.ox8d"));
 }
 
+// The engine's console note for a design load never reached goes to
+// standard error, so the JSON still parses; the exit code says "not all ran
+// with status 0".
+TEST(OrvexRunner, RunJsonStaysParsableWhenTheEngineWritesToTheConsole) {
+  ScratchDir dir("orvex-run");
+  const fs::path data = CopyOf(TestData("design_load_never_reached.ox8d"), dir.path(), "deep.ox8d");
+
+  const Outcome run = RunOrvex({"run", "--json", data.string()});
+
+  EXPECT_EQ(run.exitCode, 1);
+  const nlohmann::json runs = nlohmann::json::parse(run.out);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0]["status"], 7);
+  EXPECT_TRUE(Contains(runs[0]["status_text"].get<std::string>(), "NEED ANOTHER SOIL LAYER"));
+  EXPECT_TRUE(Contains(run.err, "NEED ANOTHER SOIL LAYER")) << run.err;
+}
+
 TEST(OrvexRunner, CheckPrintsEveryProblemOrNone) {
   const std::string sound = TestData("minimal_sand.ox8d").string();
   const Outcome good = RunOrvex({"check", sound});
