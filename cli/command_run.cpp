@@ -94,7 +94,7 @@ void PrintCaseSummary(std::ostream& out, const TRunResult& result) {
     out << "  case " << c.number << ": diameter " << Number(c.stemDiameter, 2) << ' ' << length;
     if (c.baseDiameter != c.stemDiameter) out << ", base " << Number(c.baseDiameter, 2) << ' ' << length;
     if (!c.ended) {
-      out << ", design load not reached\n";
+      out << (r.method == 1 ? ", design load not reached\n" : ", no row at the proposed length\n");
       continue;
     }
     out << (r.method == 1 ? ", length found " : ", length ") << Number(c.length, 1) << ' ' << length << '\n';

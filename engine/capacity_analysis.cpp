@@ -142,7 +142,7 @@ int FinalRow(const Problem& problem, const std::vector<CapacityRow>& rows) {
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].length <= proposed) last = static_cast<int>(i);
   }
-  return last < 0 ? 0 : last;
+  return last;
 }
 
 }  // namespace orvex::engine

@@ -51,7 +51,8 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
 
 // Index of the row where the case ends, or -1: in mode 1 the first row whose
 // design value exceeds the design load; in mode 2 the row at the proposed
-// depth (the last row when the profile ends above it).
+// depth (the last row when the profile ends above it; -1 when the first row is
+// already deeper).
 int FinalRow(const Problem& problem, const std::vector<CapacityRow>& rows);
 
 }  // namespace orvex::engine

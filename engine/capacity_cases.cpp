@@ -86,6 +86,14 @@ AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& p, const std::
 
   Write(ctx.runtime, RuntimeNotes(r));
   if (r.rows.empty()) Write(ctx.runtime, ShortProfileMessage());
+  if (p.method == 2 && !r.rows.empty() && static_cast<float>(r.rows.back().length) < p.proposedDepth() - 0.5f) {
+    // The table ends above the proposed length: say so rather than let its
+    // last row pass for the proposed shaft.
+    for (const std::string& line : ProfileShortOfTipNote()) {
+      std::cerr << line << '\n';
+      ctx.runtime.Line(line);
+    }
+  }
   Write(ctx.report, ReportNotes(r));
   Write(ctx.report, ResultsLegend(p));
   Write(ctx.report, TableHeading(p));

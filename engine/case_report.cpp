@@ -289,6 +289,11 @@ ReportLines MostEfficientShaft(const Problem& p, const BestShaft& best) {
   return lines;
 }
 
+ReportLines ProfileShortOfTipNote() {
+  return {" NOTE: Please add at least 2-diameter depth to the ", "       soil profile for program to compute the tip",
+          "       resistance at the proposed shaft length."};
+}
+
 ReportLines NeedAnotherLayer() { return {"", "   *********** NEED ANOTHER SOIL LAYER ************"}; }
 
 }  // namespace orvex::engine

@@ -51,6 +51,8 @@ struct BestShaft {
 };
 ReportLines MostEfficientShaft(const Problem& problem, const BestShaft& best);
 ReportLines NeedAnotherLayer();
+// The proposed length leaves less than two base diameters of soil below it.
+ReportLines ProfileShortOfTipNote();
 
 // SI output of internal values.
 float ShownLength(const Problem& problem, float feet);

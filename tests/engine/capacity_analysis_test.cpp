@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "input_reader.h"
 
 namespace orvex::engine {
 namespace {
@@ -143,6 +146,31 @@ TEST(FinalRow, DesignLoadOrProposedDepth) {
   EXPECT_EQ(r.rows[static_cast<size_t>(FinalRow(p, r.rows))].length, 29);
   p.loadOrLength = 1.0e6f;
   EXPECT_EQ(FinalRow(p, r.rows), -1);
+}
+
+// The same clay project in English and in SI units (each SI value the English
+// one divided by the engine's own conversion factor) gives the same capacity.
+TEST(CapacityAnalysis, EnglishAndSiInputGiveTheSameCapacity) {
+  const std::string english =
+      "Clay\n1 \n2 1 0.7 1 0 2 0 0 0 0 0\n3 0 0 0 0 0 3600000\n1 100 40 2 3\n2 60 \n"
+      "9 120 0.0 2000 0 0 0 1 1 \n9 120 0.0 2000 0 0 0 1 1 \n0.5 0.5\n";
+  // 3/3.2808 m, 100/3.2808 m, 40/3.2808 m, 60/3.2808 m, 120/6.3659 kN/m³, 2000/20.885 kN/m².
+  const std::string si =
+      "Clay\n2 \n2 1 0.7 1 0 2 0 0 0 0 0\n0.9144111 0 0 0 0 0 24800000\n1 30.480371 12.192148 2 3\n"
+      "2 18.288223 \n9 18.850437 0.0 95.762509 0 0 0 1 1 \n9 18.850437 0.0 95.762509 0 0 0 1 1 \n0.5 0.5\n";
+  const Problem fromEnglish = ReadProblem(english);
+  const Problem fromSi = ReadProblem(si);
+  ASSERT_TRUE(fromSi.isSI());
+  const CaseResult a = Analyse(fromEnglish, fromEnglish.minDiameter);
+  const CaseResult b = Analyse(fromSi, fromSi.minDiameter);
+  ASSERT_EQ(a.rows.size(), b.rows.size());
+  ASSERT_FALSE(a.rows.empty());
+  for (size_t i = 0; i < a.rows.size(); ++i) {
+    ASSERT_EQ(a.rows[i].length, b.rows[i].length);
+    ASSERT_NEAR(b.rows[i].qs, a.rows[i].qs, 1e-4f * a.rows[i].qs) << a.rows[i].length;
+    ASSERT_NEAR(b.rows[i].qb, a.rows[i].qb, 1e-4f * a.rows[i].qb) << a.rows[i].length;
+    ASSERT_NEAR(b.rows[i].qdn, a.rows[i].qdn, 1e-4f * a.rows[i].qdn) << a.rows[i].length;
+  }
 }
 
 }  // namespace

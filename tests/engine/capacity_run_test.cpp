@@ -112,6 +112,18 @@ TEST_F(CapacityRun, BelledShaftFindsTheLengthForTheFactoredLoad) {
   EXPECT_EQ(results[6].substr(0, 10), "RESULT 22 ");
 }
 
+TEST_F(CapacityRun, ProposedLengthWithoutTwoDiametersBelowItIsNoted) {
+  // 60 ft of clay under a 3 ft shaft: the last length with two diameters and
+  // a foot of soil below is 53 ft, short of the proposed 58 ft.
+  const std::string data =
+      "Proposed length near the profile bottom\r\n1 \r\n2 1 0.7 1 0 2 0 0 0 0 0\r\n3 0 0 0 0 0 3600000\r\n"
+      "1 100 58 2 3\r\n2 60 \r\n9 120 0.0 2000 0 0 0 1 1 \r\n9 120 0.0 2000 0 0 0 1 1 \r\n0.5 0.5\r\n";
+  ASSERT_EQ(RunText("short_of_tip", data), status::kOk);
+  EXPECT_TRUE(Contains(test::ReadLines(File(".ox8r")), " NOTE: Please add at least 2-diameter depth to the "));
+  EXPECT_EQ(TableRow(test::ReadLines(File(".ox8o")), 53.0).size(), 8u);
+  EXPECT_TRUE(Contains(test::ReadLines(File(".ox8s")), "END"));
+}
+
 // 29 layers of 20 ft or so reaching 600 ft, 20 stem diameters: the deepest
 // profile and the most cases the engine holds.
 TEST_F(CapacityRun, TwentyNineLayersTo600FeetWithTwentyDiameters) {
