@@ -85,6 +85,7 @@ PointBase StrongRockBase(const DepthSite& site) {
   base.strongRock = true;
   // Without a socket diameter the base of the shaft bears on the rock.
   const float ds = v.socketDiameter >= 0.001f ? v.socketDiameter : site.shaft.base;
+  base.socketDiameter = ds;
   base.area = CircleArea(ds);
   if (site.CurrentLayer().criterion == Criterion::StrongRockSideOrBase && v.rockStrength <= kRockSideOnlyStrength) {
     base.notes = SiteNote::RockCarriesSideOnly;

@@ -33,6 +33,7 @@ float EstimatedNc(Criterion criterion, float depth, float minDiameter);
 struct PointBase {
   float qp = 0.0f;         // tons
   float area = 0.0f;       // ft², the area the unit base resistance acts on
+  float socketDiameter = 0.0f;  // ft, strong rock: the diameter of that area
   bool strongRock = false; // criteria 4 and 7 (the averaging treats them apart)
   SiteNote notes = SiteNote::None;
 };

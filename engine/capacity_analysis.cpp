@@ -61,7 +61,6 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
   SideTotals totals;
   WeakRockCaseState weakRock;
   PointBaseTable bases;
-  std::vector<int> averagingFeet;  // by depth
   std::vector<int> seenLayer(rounded.layers.size(), 0);
   for (const SweepStep& step : steps) {
     const Layer& layer = rounded.layers[static_cast<size_t>(step.layer)];
@@ -85,12 +84,9 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
 
     PointBase base = methods.base(site);
     LimitBase(site, base);
-    bases.Store(step.depth, base.qp, base.strongRock);
-    const float zone = base.strongRock ? 2.0f * (site.values.socketDiameter >= 0.001f ? site.values.socketDiameter
-                                                                                       : shaft.base)
-                                       : 2.0f * shaft.base;
-    if (averagingFeet.size() <= static_cast<size_t>(step.depth)) averagingFeet.resize(static_cast<size_t>(step.depth) + 1, 0);
-    averagingFeet[static_cast<size_t>(step.depth)] = static_cast<int>(zone);
+    // In strong rock two socket diameters (the base's without a socket).
+    const int zone = base.strongRock ? static_cast<int>(2.0f * base.socketDiameter) : shaft.averagingFeet;
+    bases.Store(step.depth, base.qp, base.strongRock, zone);
 
     // Method notes once per layer, the unit-weight error at every depth.
     const SiteNote notes = side.notes | base.notes;
@@ -101,8 +97,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
     for (const std::string& line : side.messages) result.methodMessages.push_back(line);
     for (const std::string& line : side.rockMessages) result.rockMessages.push_back(line);
 
-    result.depths.push_back({step.depth, step.layer, step.row, site.stress, side.contributes ? fs : 0.0f,
-                             totals.qs, totals.factoredQs, base.qp});
+    result.depths.push_back({step.depth, step.layer, step.row, site.stress, fs, totals.qs, totals.factoredQs, base.qp});
   }
 
   if (result.depths.empty()) return result;
@@ -110,8 +105,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
   const int lastDepth = result.depths.back().depth;
   for (const DepthResult& d : result.depths) {
     const int length = d.row;
-    const int nz = length + 1 < static_cast<int>(averagingFeet.size()) ? averagingFeet[static_cast<size_t>(length + 1)]
-                                                                      : shaft.averagingFeet;
+    const int nz = bases.ZoneAt(length + 1, shaft.averagingFeet);
     if (length > lastDepth - nz - 1) break;
     CapacityRow row;
     row.length = length;

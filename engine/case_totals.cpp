@@ -12,17 +12,22 @@ float Weight(float x) { return x <= 0.5f ? 1.2f * x : 0.4f * (2.0f - x); }
 
 }  // namespace
 
-void PointBaseTable::Store(int depth, float value, bool rock) {
+void PointBaseTable::Store(int depth, float value, bool rock, int averagingFeet) {
   if (depth < 0) return;
   const size_t i = static_cast<size_t>(depth);
   if (qp.size() <= i) {
     qp.resize(i + 1, 0.0f);
     strongRock.resize(i + 1, false);
-    computed.resize(i + 1, false);
+    zoneFeet.resize(i + 1, 0);
   }
   qp[i] = value;
   strongRock[i] = rock;
-  computed[i] = true;
+  zoneFeet[i] = averagingFeet;
+}
+
+int PointBaseTable::ZoneAt(int depth, int fallback) const {
+  const bool stored = depth >= 0 && static_cast<size_t>(depth) < zoneFeet.size() && zoneFeet[static_cast<size_t>(depth)] > 0;
+  return stored ? zoneFeet[static_cast<size_t>(depth)] : fallback;
 }
 
 float PointBaseTable::At(int depth) const {

@@ -19,15 +19,19 @@
 
 namespace orvex::engine {
 
-// Point base values by whole-foot depth (index = depth in ft).
+// Point base values by whole-foot depth (index = depth in ft), with the
+// whole feet of two base diameters for a base resting there (two socket
+// diameters in strong rock).
 struct PointBaseTable {
   std::vector<float> qp;         // tons
   std::vector<bool> strongRock;  // criteria 4 and 7
-  std::vector<bool> computed;    // a sweep depth stored a value here
+  std::vector<int> zoneFeet;     // nz
 
-  void Store(int depth, float value, bool rock);
+  void Store(int depth, float value, bool rock, int averagingFeet = 0);
   float At(int depth) const;
   bool RockAt(int depth) const;
+  // nz for a tip just above `depth`; `fallback` where nothing was stored.
+  int ZoneAt(int depth, int fallback) const;
 };
 
 // Base resistance of a shaft whose tip is at depth `tip` (ft).
