@@ -328,6 +328,8 @@ class TDataFileChecker {
 std::vector<TDataFileProblem> CheckDataText(const std::string& text) { return TDataFileChecker(text).Run(); }
 
 std::vector<TDataFileProblem> CheckDataFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return {{0, 0, "is a folder, not a data file"}};
   std::ifstream in(file, std::ios::binary);
   if (!in) return {{0, 0, "cannot open the file"}};
   std::ostringstream text;

@@ -213,6 +213,7 @@ TEST(DataFileCheck, UnreadableFileAndProblemFormat) {
   const std::vector<P> missing = CheckDataFile("/no/such/file.ox8d");
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(FormatProblem("x.ox8d", missing[0]), "x.ox8d: cannot open the file");
+  EXPECT_EQ(CheckDataFile(fs::temp_directory_path()), (std::vector<P>{{0, 0, "is a folder, not a data file"}}));
   EXPECT_EQ(FormatProblem("x.ox8d", {7, 3, "bad"}), "x.ox8d:7: item 3: bad");
   EXPECT_EQ(FormatProblem("x.ox8d", {5, 0, "cut"}), "x.ox8d:5: cut");
 }
