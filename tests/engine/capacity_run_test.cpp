@@ -112,6 +112,30 @@ TEST_F(CapacityRun, BelledShaftFindsTheLengthForTheFactoredLoad) {
   EXPECT_EQ(results[6].substr(0, 10), "RESULT 22 ");
 }
 
+TEST_F(CapacityRun, EchoShowsTheEstimatedCoefficients) {
+  ASSERT_EQ(Run(test::Example("sand-over-clay.ox8d")), status::kOk);
+  const Lines report = test::ReadLines(File(".ox8o"));
+  // Sand beta at the surface: 1.5·12/15 = 1.2; at 15 ft: 1.5 − 0.135·√15 = 0.977.
+  const std::string beta = "       SKIN FRICTION COEFFICIENT- BETA                   = ";
+  EXPECT_TRUE(Contains(report, beta + "0.120E+01  (*)"));
+  EXPECT_TRUE(Contains(report, beta + "0.977E+00  (*)"));
+  // Clay of 1500 to 2800 psf, below 1.5 atmospheres: alpha 0.55; Nc 6·(1 + 0.2·28/3) limited to 9.
+  EXPECT_TRUE(Contains(report, "       STRENGTH REDUCTION FACTOR-ALPHA                   = 0.550E+00  (*)"));
+  EXPECT_TRUE(Contains(report, "       END BEARING COEFFICIENT-Nc                        = 0.900E+01  (*)"));
+  EXPECT_TRUE(Contains(report, "     (*) ESTIMATED BY THE PROGRAM BASED ON OTHER PARAMETERS"));
+}
+
+TEST_F(CapacityRun, StrongClayIsWarnedToBeAnIntermediateGeomaterial) {
+  // 7000 psf is 3.3 atmospheres: alpha 0.4 and the warning.
+  const std::string data =
+      "Strong clay\r\n1 \r\n2 1 0.7 1 0 2 0 0 0 0 0\r\n3 0 0 0 0 0 3600000\r\n1 100 30 2 3\r\n2 60 \r\n"
+      "9 120 0.0 7000 0 0 0 1 1 \r\n9 120 0.0 7000 0 0 0 1 1 \r\n0 0\r\n";
+  ASSERT_EQ(RunText("strong_clay", data), status::kOk);
+  const Lines report = test::ReadLines(File(".ox8o"));
+  EXPECT_TRUE(Contains(report, "       STRENGTH REDUCTION FACTOR-ALPHA                   = 0.400E+00  (*)"));
+  EXPECT_TRUE(Contains(report, "       THE SHEAR STRENGTH OF THIS MATERIAL MAY BE TOO HIGH"));
+}
+
 TEST_F(CapacityRun, ProposedLengthWithoutTwoDiametersBelowItIsNoted) {
   // 60 ft of clay under a 3 ft shaft: the last length with two diameters and
   // a foot of soil below is 53 ft, short of the proposed 58 ft.
