@@ -198,6 +198,9 @@ int32_t RunEngine(int32_t code) {
     return status::kRunControlError;
   }
   ctx.chart.Open(kChartFile);
+  // The q-w curve count is appended from TZDIAM.DAT after the driver; a file
+  // left by an earlier run that stopped early must not pass for this run's.
+  { TextFile emptied; emptied.Open(kTzDiamFile); }
 
   std::string dataText;
   const bool dataRead = ReadWholeFile(ctx.names.data, dataText);

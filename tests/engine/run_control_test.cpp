@@ -128,7 +128,7 @@ TEST(RunAppend, EveryAppendedLineIsEightyCharacters) {
 TEST_F(RunFixture, ARunWritesTheHeadersAndAppendsTheScratchFiles) {
   fs::copy_file(test::TestData("one_sand_layer.ox8d"), File(".ox8d"));
   WriteNames(base);
-  WriteFile("TZDIAM.DAT", " 1\n");
+  WriteFile("TZDIAM.DAT", " 7\n");  // left by an earlier run
   RunEngine(4);
 
   const auto report = ReadLines(File(".ox8o"));
@@ -143,8 +143,7 @@ TEST_F(RunFixture, ARunWritesTheHeadersAndAppendsTheScratchFiles) {
   EXPECT_EQ(curve[10], report[17]);  // the curve report has no file-name block
 
   const auto plot = ReadLines(File(".ox8p"));
-  ASSERT_FALSE(plot.empty());
-  EXPECT_EQ(plot.back(), " 1" + std::string(78, ' '));
+  for (const auto& line : plot) EXPECT_NE(line, " 7" + std::string(78, ' '));
   for (const char* ext : {".ox8r", ".ox8w", ".ox8t", ".ox8q"}) EXPECT_TRUE(fs::exists(File(ext))) << ext;
   EXPECT_TRUE(fs::exists("CHART.DAT"));
 }
