@@ -91,6 +91,7 @@ PointBase StrongRockBase(const DepthSite& site) {
     base.notes = SiteNote::RockCarriesSideOnly;
     return base;
   }
+  if (ds <= 0.0f) return base;  // no socket and no shaft: nothing bears
   if (v.spacing <= 0.0f) {
     // The spacing factor needs a spacing; without one the rock is not credited.
     base.notes = SiteNote::RockWithoutSpacing;

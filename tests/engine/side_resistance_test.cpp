@@ -44,6 +44,26 @@ DepthValues Sand(float phi, float n, float k, float unitWeight = 120.0f) {
   return v;
 }
 
+TEST(DepthValues, SandInterfaceAngleFallsBackToFrictionAngleAndRockUnitsConvert) {
+  Layer sand;
+  sand.top = 10.0f;
+  sand.bottom = 20.0f;
+  sand.frictionAngle = {30.0f, 40.0f};
+  sand.sideLimit = {4000.0f, 4000.0f};
+  const DepthValues v = ValuesAt(sand, 15.0f, UnitSystem::English);
+  EXPECT_FLOAT_EQ(v.frictionAngle, 35.0f);
+  EXPECT_FLOAT_EQ(v.interfaceAngle, 35.0f);  // interface angles of 0 at top and bottom
+  EXPECT_FLOAT_EQ(v.sideLimit, 2.0f);        // tsf
+  Layer rock;
+  rock.criterion = Criterion::StrongRockSideAndBase;
+  rock.bottom = 10.0f;
+  rock.rockStrength = {1000.0f, 1000.0f};  // kN/m²
+  rock.socketDiameter = {1.0f, 1.0f};      // m
+  const DepthValues r = ValuesAt(rock, 5.0f, UnitSystem::SI);
+  EXPECT_NEAR(r.rockStrength, 20885.0f, 0.1f);
+  EXPECT_NEAR(r.socketDiameter, 3.2808f, 1e-5);
+}
+
 struct BetaCase {
   float depth;
   float n;
