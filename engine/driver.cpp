@@ -5,6 +5,7 @@
 #include "capacity_cases.h"
 #include "case_report.h"
 #include "coefficient_estimates.h"
+#include "driver_curves.h"
 #include "friction_chart.h"
 #include "input_echo.h"
 #include "input_reader.h"
@@ -62,8 +63,7 @@ void RunDriver(RunContext& ctx) {
   WriteResultsFile(ResultsFileName(ctx.names.report), problem, run);
   if (ctx.status != status::kOk) return;
 
-  // Load-settlement curves, plot data and design charts continue here with
-  // `run` (its cases, rows and tip layer) and `estimates`.
+  RunCurvesAndCharts(ctx, run, estimates);
 }
 
 }  // namespace orvex::engine
