@@ -1,6 +1,7 @@
 // The heaviest job the input allows: 20 stem diameters with design charts
 // for 10 settlements over 100 lengths, in a profile of 29 layers. Each
-// iteration is a whole analysis in a fresh directory: input, capacity cases,
+// iteration is a whole run through the engine's entry point in a scratch
+// directory, as the program makes it: names.dat, input, capacity cases,
 // load-settlement curves, plot data, design charts and the appends of the
 // scratch files. Peak memory is the process's resident high-water mark.
 #include <benchmark/benchmark.h>
@@ -9,11 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
-#include "capacity_cases.h"
-#include "coefficient_estimates.h"
-#include "driver_curves.h"
-#include "input_reader.h"
+#include "run_context.h"
 #include "run_control.h"
 
 namespace orvex::engine {
@@ -21,47 +20,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The run as IORVEX makes it, with the driver's two halves called in turn.
-int32_t AnalyseJob(const std::string& dataText) {
-  RunContext ctx;
-  RunNames& n = ctx.names;
-  n.report = "job.ox8o", n.plot = "job.ox8p", n.runtime = "job.ox8r", n.curve = "job.ox8z";
-  n.curveScratch = "job.ox8w", n.plotScratch = "job.ox8t", n.plotScratch2 = "job.ox8q";
-  ctx.report.Open(n.report), ctx.plot.Open(n.plot), ctx.runtime.Open(n.runtime), ctx.curve.Open(n.curve);
-  ctx.curveScratch.Open(n.curveScratch), ctx.plotScratch.Open(n.plotScratch), ctx.plotScratch2.Open(n.plotScratch2);
-  ctx.chart.Open(kChartFile);
-  ctx.dataText = dataText;
-  ctx.problem = ReadProblem(ctx.dataText);
-  std::vector<Layer> estimated = ctx.problem.layers;
-  const std::vector<LayerEstimates> estimates = EstimateMissingCoefficients(estimated, ctx.problem.minDiameter);
-  ctx.problem.layers = std::move(estimated);
-  const CapacityRun run = RunCapacityCases(ctx, estimates);
-  if (ctx.status == status::kOk) RunCurvesAndCharts(ctx, run, estimates);
-  ctx.curveScratch.Close(), ctx.plotScratch.Close(), ctx.plotScratch2.Close();
-  AppendAs80(n.curveScratch, ctx.curve);
-  AppendAs80(n.plotScratch, ctx.plot);
-  AppendAs80(kTzDiamFile, ctx.plot);
-  AppendAs80(n.plotScratch2, ctx.plot);
-  return ctx.status;
+void CopyJobAndWriteNames(const fs::path& dir) {
+  fs::copy_file(ORVEX_HEAVIEST_JOB, dir / "job.ox8d", fs::copy_options::overwrite_existing);
+  std::ostringstream names;
+  names << "2017.8.4\r\n0\r\n";
+  for (const char* extension : {".ox8d", ".ox8o", ".ox8p", ".ox8r", ".ox8z", ".ox8w", ".ox8t", ".ox8q"}) {
+    names << (dir / "job").string() << extension << "\r\n";
+  }
+  std::ofstream(dir / "names.dat", std::ios::binary) << names.str();
 }
 
 void HeaviestJob(benchmark::State& state) {
-  const std::string dataText = ReadText(ORVEX_HEAVIEST_JOB);
   const fs::path dir = fs::temp_directory_path() / "orvex-bench-heaviest-job";
+  fs::remove_all(dir);
   fs::create_directories(dir);
+  CopyJobAndWriteNames(dir);
   const fs::path previous = fs::current_path();
   fs::current_path(dir);
   for (auto _ : state) {
-    if (AnalyseJob(dataText) != status::kOk) state.SkipWithError("the analysis did not end with status 0");
+    if (RunEngine(4) != status::kOk) {
+      state.SkipWithError("the run did not end with status 0");
+      break;
+    }
   }
   fs::current_path(previous);
+  state.counters["plot_data_KiB"] = static_cast<double>(fs::file_size(dir / "job.ox8p")) / 1024.0;
+  state.counters["report_KiB"] = static_cast<double>(fs::file_size(dir / "job.ox8o")) / 1024.0;
   fs::remove_all(dir);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
