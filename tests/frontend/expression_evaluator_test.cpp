@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 namespace orvex::frontend {
@@ -107,6 +108,24 @@ TEST(EvaluateExpression, LongInputNeitherOverflowsNorHangs) {
   for (int i = 0; i < 5000; ++i) nested += "sin";
   EXPECT_THROW(EvaluateExpression(nested + "1"), EAssignError);
   EXPECT_EQ(EvaluateExpression(std::string(5000, '(') + "1" + std::string(5000, ')')), 1);
+}
+
+// Random entries built from the characters the grammar knows: each either
+// gives a finite value or one of the two error kinds, never anything else.
+TEST(EvaluateExpression, RandomEntriesGiveAValueOrAnError) {
+  const std::string alphabet = "0123456789.+-*/%^&|=!$()eEpisnqrtlogabcfdx ";
+  std::mt19937 random(20171);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(1, 14);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += alphabet[pick(random)];
+    try {
+      EXPECT_TRUE(std::isfinite(EvaluateExpression(text))) << text;
+    } catch (const EAssignError&) {
+    } catch (const EMathError&) {
+    }
+  }
 }
 
 }  // namespace
