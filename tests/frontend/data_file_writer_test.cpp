@@ -207,6 +207,8 @@ TEST_F(Writer, SaveReplacesTheFileAndReadsBack) {
   p->FileName = (dir / "pier.ox8d").string();
   p->Title = "   leading blanks kept";
   p->PD = 40;
+  p->DSTART = 2.0L / 3;  // kept to 8 significant digits
+  p->EPILE = 27579031.552L;
   p->SetChanged(true);
   test::WriteFile(p->FileName, "older contents");
   p->Save();
@@ -218,6 +220,8 @@ TEST_F(Writer, SaveReplacesTheFileAndReadsBack) {
   ASSERT_FALSE(read.error) << *read.error;
   EXPECT_EQ(read.project->Title, "   leading blanks kept");
   EXPECT_EQ(read.project->PD, 40);
+  EXPECT_EQ(read.project->DSTART, 0.66666667L);
+  EXPECT_EQ(read.project->EPILE, 27579032);
 }
 
 TEST_F(Writer, FailedSaveLeavesTheOldFileIntact) {
