@@ -225,52 +225,68 @@ std::vector<Word> WordsOf(const std::string& text) {
   return words;
 }
 
-std::optional<std::string> ReadError(const std::string& text) {
+std::optional<std::string> ReadError(const std::string& text, DataFileFormat format) {
   TMainTables tables;
   TProgramData project(tables);
   try {
-    ReadDataFile(project, TWordReader::FromText(text, "damaged.ox8d"), DataFileFormat::Current);
+    ReadDataFile(project, TWordReader::FromText(text, "damaged"), format);
   } catch (const EInOutError& e) {
     return e.what();
   }
   return std::nullopt;
 }
 
-TEST(DamagedExamples, CutAtAnyByteGivesAMessage) {
-  for (const char* name : kExamples) {
-    const std::string text = test::ReadFile(test::Example(name));
+struct SweptFile {
+  std::filesystem::path path;
+  DataFileFormat format;
+};
+
+std::vector<SweptFile> SweptFiles() {
+  std::vector<SweptFile> files;
+  for (const char* name : kExamples) files.push_back({test::Example(name), DataFileFormat::Current});
+  files.push_back({test::TestData("format_2012_sand_procedure_3.oxd"), DataFileFormat::Format2012});
+  files.push_back({test::TestData("format_60_sand_over_clay.oxd"), DataFileFormat::Format60});
+  return files;
+}
+
+TEST(DamagedFiles, CutAtAnyByteGivesAMessage) {
+  for (const SweptFile& file : SweptFiles()) {
+    const std::string text = test::ReadFile(file.path);
+    ASSERT_FALSE(ReadError(text, file.format)) << file.path;
     // A cut may remove the optional RS and RB at the end of a last parameter
     // line and still leave a complete file; before them every cut is fatal.
     const std::vector<Word> words = WordsOf(text);
     const std::size_t lastRequiredWord = words[words.size() - 3].offset;
     for (std::size_t cut = 0; cut < text.size(); ++cut) {
-      const auto error = ReadError(text.substr(0, cut));
+      const auto error = ReadError(text.substr(0, cut), file.format);
       if (cut <= lastRequiredWord) {
-        ASSERT_TRUE(error) << name << " cut at byte " << cut << " was read as complete";
+        ASSERT_TRUE(error) << file.path << " cut at byte " << cut << " was read as complete";
         EXPECT_TRUE(*error == "This file either invalid or incomplete." || error->starts_with("Error on Line "))
-            << name << " cut at byte " << cut << ": " << *error;
+            << file.path << " cut at byte " << cut << ": " << *error;
       }
     }
   }
 }
 
-TEST(DamagedExamples, AnyWordReplacedByTextIsNamedByLineAndItem) {
-  for (const char* name : kExamples) {
-    const std::string text = test::ReadFile(test::Example(name));
+TEST(DamagedFiles, AnyWordReplacedByTextIsNamedByLineAndItem) {
+  for (const SweptFile& file : SweptFiles()) {
+    const std::string text = test::ReadFile(file.path);
     for (const Word& word : WordsOf(text)) {
       if (word.line == 1) continue;  // the title is text
       std::string damaged = text;
       damaged.replace(word.offset, word.length, "x2y");
-      const auto error = ReadError(damaged);
-      const std::string where = std::string(name) + " line " + std::to_string(word.line) + " item " +
-                                std::to_string(word.item);
+      const auto error = ReadError(damaged, file.format);
+      const std::string where =
+          file.path.filename().string() + " line " + std::to_string(word.line) + " item " + std::to_string(word.item);
       if (text.compare(word.offset, word.length, "0.0") == 0) {  // a placeholder is skipped unread
         EXPECT_FALSE(error) << where << ": " << *error;
         continue;
       }
       ASSERT_TRUE(error) << where;
-      const std::string prefix = "Error on Line " + std::to_string(word.line) + " Item " + std::to_string(word.item) + "\n";
-      EXPECT_TRUE(error->starts_with(prefix) && error->ends_with(" was expected but not found.")) << where << ": " << *error;
+      const std::string prefix =
+          "Error on Line " + std::to_string(word.line) + " Item " + std::to_string(word.item) + "\n";
+      EXPECT_TRUE(error->starts_with(prefix) && error->ends_with(" was expected but not found."))
+          << where << ": " << *error;
     }
   }
 }
