@@ -59,7 +59,6 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
   const StressProfile stresses(rounded.layers, rounded.waterTable);
 
   SideTotals totals;
-  WeakRockCaseState weakRock;
   PointBaseTable bases;
   std::vector<int> seenLayer(rounded.layers.size(), 0);
   for (const SweepStep& step : steps) {
@@ -69,7 +68,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
     const bool estimated = static_cast<size_t>(step.layer) < estimates.size() &&
                            estimates[static_cast<size_t>(step.layer)].side;
     DepthSite site{rounded, step.layer, depth, stresses.At(depth), ValuesAt(layer, depth, rounded.units),
-                   shaft, estimated, 0.0f, &weakRock, totals.qs};
+                   shaft, estimated, 0.0f, &result.weakRock, totals.qs};
 
     if (methods.checksUnitWeight && site.values.unitWeight < kLowestTotalUnitWeight) {
       Note(result, SiteNote::LowUnitWeight, step.layer, step.depth);

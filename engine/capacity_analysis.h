@@ -11,6 +11,7 @@
 #include "coefficient_estimates.h"
 #include "depth_site.h"
 #include "side_resistance.h"
+#include "weak_rock.h"
 
 namespace orvex::engine {
 
@@ -42,6 +43,9 @@ struct CaseResult {
   std::vector<std::string> methodMessages;  // the geomaterial methods' own run-time lines
   std::vector<std::string> rockMessages;    // the rock methods' lines for "ROCKMSG.DAT"
   float weakRockFirstQs = -1.0f;     // QS after the first weak-rock foot; -1 when none
+  // What the sweep carried through the weak rock (mean Ei, QS above the
+  // first weak-rock foot), as the weak-rock load-settlement relation needs it.
+  WeakRockCaseState weakRock;
   bool safetyFactorsReplaced = false;  // a factor of safety of 0 or less was taken as 1
 };
 

@@ -63,7 +63,7 @@ float DiameterStep(const Problem& p) {
 }
 
 int LengthCount(const Problem& p) {
-  if (p.multipleLengths <= 0 || p.lengthIncrement <= 0.0f) return 1;
+  if (p.method != 2 || p.multipleLengths <= 0 || p.lengthIncrement <= 0.0f) return 1;
   const int count = static_cast<int>((p.proposedDepth() - p.minLength) / p.lengthIncrement + 1.0e-4f) + 1;
   return std::clamp(count, 1, kMaxLengths);
 }
@@ -102,19 +102,43 @@ AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& p, const std::
   return c;
 }
 
+std::vector<float> MultipleLengths(const Problem& p) {
+  if (p.method != 2 || p.multipleLengths <= 0) return {};
+  std::vector<float> lengths;
+  const int count = LengthCount(p);
+  for (int i = 0; i < count; ++i) {
+    // A minimum raised above the proposed length (by the six-diameter rule)
+    // leaves the proposed length alone: no case is longer than the shaft asked for.
+    lengths.push_back(std::min(p.minLength + static_cast<float>(i) * p.lengthIncrement, p.proposedDepth()));
+  }
+  return lengths;
+}
+
 CapacityRun RunCapacityCases(RunContext& ctx, const std::vector<LayerEstimates>& estimates) {
   const Problem& p = ctx.problem;
   CapacityRun run;
-  const int diameters = DiameterCount(p);
-  for (int i = 1; i <= diameters; ++i) {
-    const float stem = p.minDiameter + static_cast<float>(i - 1) * DiameterStep(p);
-    AnalysedCase c = AnalyseAndReportCase(ctx, p, estimates, stem, static_cast<int>(run.cases.size()) + 1, 1, i);
+  const auto analyse = [&](const Problem& problem, float stem, int lengthVariation, int diameterVariation) {
+    AnalysedCase c = AnalyseAndReportCase(ctx, problem, estimates, stem, static_cast<int>(run.cases.size()) + 1,
+                                          lengthVariation, diameterVariation);
     if (c.finalRow >= 0) {
       run.tipLayer = c.result.rows[static_cast<size_t>(c.finalRow)].tipLayer;
       if (p.method == 1) run.designLoadReached = true;
     }
     ConsiderForBest(run.best, c);
     run.cases.push_back(std::move(c));
+  };
+  const std::vector<float> lengths = MultipleLengths(p);
+  if (lengths.empty()) {
+    const int diameters = DiameterCount(p);
+    for (int i = 1; i <= diameters; ++i) analyse(p, p.minDiameter + static_cast<float>(i - 1) * DiameterStep(p), 1, i);
+  } else {
+    // The minimum stem diameter at every length; each case is the shaft of
+    // that length, as if it had been the proposed one.
+    Problem atLength = p;
+    for (size_t i = 0; i < lengths.size(); ++i) {
+      atLength.loadOrLength = lengths[i];
+      analyse(atLength, p.minDiameter, static_cast<int>(i) + 1, 1);
+    }
   }
 
   if (run.best) Write(ctx.report, MostEfficientShaft(p, *run.best));

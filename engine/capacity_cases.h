@@ -21,8 +21,13 @@ inline constexpr int kMaxLengths = 100;
 // increment; never more than kMaxDiameters.
 int DiameterCount(const Problem& problem);
 float DiameterStep(const Problem& problem);
-// Number of lengths of the multiple-length analysis; never more than kMaxLengths.
+// Number of lengths of the multiple-length analysis (a given shaft length,
+// mode 2, only); never more than kMaxLengths.
 int LengthCount(const Problem& problem);
+// The shaft lengths (ft) of the multiple-length analysis, from the minimum
+// length up to the proposed one in steps of the increment; empty when the
+// option is off.
+std::vector<float> MultipleLengths(const Problem& problem);
 
 struct AnalysedCase {
   int number = 0;
@@ -49,7 +54,8 @@ void ConsiderForBest(std::optional<BestShaft>& best, const AnalysedCase& c);
 AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& problem, const std::vector<LayerEstimates>& estimates,
                                   float stem, int caseNumber, int lengthVariation, int diameterVariation);
 
-// The cases of the diameters of ctx.problem, then the most-efficient-shaft
+// The cases of the diameters of ctx.problem (or, with multiple lengths, of
+// the minimum stem diameter at each length), then the most-efficient-shaft
 // block; in mode 1 without any case reaching the design load the run stops
 // with "NEED ANOTHER SOIL LAYER" and status 7.
 CapacityRun RunCapacityCases(RunContext& ctx, const std::vector<LayerEstimates>& estimates);

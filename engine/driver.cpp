@@ -63,7 +63,10 @@ void RunDriver(RunContext& ctx) {
   WriteResultsFile(ResultsFileName(ctx.names.report), problem, run);
   if (ctx.status != status::kOk) return;
 
-  RunCurvesAndCharts(ctx, run, estimates);
+  const CurveResults curves = RunCurvesAndCharts(ctx, run, estimates);
+  // With its curves and charts once they are all computed; a refused curve
+  // leaves the capacity results alone.
+  if (ctx.status == status::kOk) WriteResultsFile(ResultsFileName(ctx.names.report), problem, run, &curves);
 }
 
 }  // namespace orvex::engine

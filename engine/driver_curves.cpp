@@ -31,7 +31,7 @@ struct PlotScratch {
 };
 
 DiameterCapacity CapacityOf(const CaseResult& r) {
-  return {r.shaft.stem, r.shaft.base, r.shaft.bellHeight, r.layers, r.rows};
+  return {r.shaft.stem, r.shaft.base, r.shaft.bellHeight, r.layers, r.rows, r.weakRock};
 }
 
 const CapacityRow* FinalRow(const AnalysedCase& c) {
@@ -133,7 +133,7 @@ bool LoadTransferRuns(RunContext& ctx, const SettlementCase& shaft, bool single,
 
 void RockRelation(RunContext& ctx, const AnalysedCase& c, const SettlementCase& shaft, PlotCase& plotCase) {
   const CaseResult& r = c.result;
-  const RockTipInput input{ctx.problem, r.layers, r.rows, r.shaft.stem, shaft.length, nullptr};
+  const RockTipInput input{ctx.problem, r.layers, r.rows, r.shaft.stem, shaft.length, &r.weakRock};
   const std::optional<RockTipSettlement> relation = RockTipLoadSettlement(input);
   if (!relation) return;
   Write(ctx.report, relation->report);
@@ -162,13 +162,13 @@ float LongestLength(const Problem& p, const CapacityRun& run) {
 }
 
 bool DesignChartsOf(RunContext& ctx, const CapacityRun& run, const std::vector<LayerEstimates>& estimates,
-                    const CurveUnits& units) {
+                    const CurveUnits& units, CurveResults& results) {
   const Problem& p = ctx.problem;
   const float longest = LongestLength(p, run);
   ChartCaseSource source;
   source.capacity = [&p, &estimates](float stem) { return CapacityOf(AnalyseCapacity(p, estimates, stem)); };
   source.closedForm = [&p](const DiameterCapacity& capacity, const SettlementCase& shaft) {
-    const RockTipInput input{p, capacity.layers, capacity.rows, capacity.stem, shaft.length, nullptr};
+    const RockTipInput input{p, capacity.layers, capacity.rows, capacity.stem, shaft.length, &capacity.weakRock};
     const std::optional<RockTipSettlement> relation = RockTipLoadSettlement(input);
     if (!relation || relation->curves.empty()) return std::vector<LoadSettlementPoint>{};
     return AsLoadSettlementPoints(relation->curves.front());
@@ -188,6 +188,8 @@ bool DesignChartsOf(RunContext& ctx, const CapacityRun& run, const std::vector<L
   Write(ctx.report, DesignChartReportLines(charts, options));
   Write(ctx.plot, DesignChartPlotLines(charts, units));
   Write(ctx.runtime, UnconvergedLines(charts.unconverged));
+  results.charts = charts;
+  results.charts->unconverged.clear();
   return true;
 }
 
@@ -205,8 +207,9 @@ void WriteScratch(RunContext& ctx, PlotScratch& scratch, TextFile& qwCount) {
 
 }  // namespace
 
-void RunCurvesAndCharts(RunContext& ctx, const CapacityRun& run, const std::vector<LayerEstimates>& estimates) {
+CurveResults RunCurvesAndCharts(RunContext& ctx, const CapacityRun& run, const std::vector<LayerEstimates>& estimates) {
   const Problem& p = ctx.problem;
+  CurveResults results;
   const CurveUnits units{p.isSI()};
   const bool single = run.cases.size() == 1;
   PlotScratch scratch;
@@ -228,12 +231,13 @@ void RunCurvesAndCharts(RunContext& ctx, const CapacityRun& run, const std::vect
     PlotCase plotCase = CapacityPoints(p, c);
     if (const std::optional<SettlementCase> shaft = AnalysedShaft(ctx, c)) {
       if (UsesLoadTransfer(shaft->tipCriterion)) {
-        if (!LoadTransferRuns(ctx, *shaft, single, units, plotCase, scratch)) return;
+        if (!LoadTransferRuns(ctx, *shaft, single, units, plotCase, scratch)) return results;
       } else {
         RockRelation(ctx, c, *shaft, plotCase);
       }
     }
     anyBounds = anyBounds || plotCase.curves.size() > 2;
+    results.caseCurves.push_back(plotCase.curves);
     plotCases.push_back(std::move(plotCase));
   }
 
@@ -244,9 +248,14 @@ void RunCurvesAndCharts(RunContext& ctx, const CapacityRun& run, const std::vect
     plotCase.curves.resize(curveCount);
     Write(ctx.plot, PlotCaseLines(plotCase, static_cast<int>(plotCases.size()), units));
   }
-  if (p.designCharts > 0 && !DesignChartsOf(ctx, run, estimates, units)) return;
+  if (p.designCharts > 0 && !DesignChartsOf(ctx, run, estimates, units, results)) return results;
+  // The lengths themselves were analysed as the cases of the run.
+  if (!MultipleLengths(p).empty()) {
+    Write(ctx.report, MultipleLengthLines(p.proposedDepth(), p.minLength, p.lengthIncrement, units));
+  }
 
   WriteScratch(ctx, scratch, qwCount);
+  return results;
 }
 
 }  // namespace orvex::engine

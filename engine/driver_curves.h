@@ -11,14 +11,27 @@
 // nothing that a reader could take for numbers of another block.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "capacity_cases.h"
 #include "coefficient_estimates.h"
+#include "design_charts.h"
+#include "load_settlement.h"
 #include "run_context.h"
 
 namespace orvex::engine {
 
-void RunCurvesAndCharts(RunContext& ctx, const CapacityRun& run, const std::vector<LayerEstimates>& estimates);
+// What the second half computed, for the results file: per analysed case
+// (in the order of the run's cases) its load-settlement curves as the plot
+// data has them, trend, upper and lower bound (lb, in; none when the case has
+// no shaft to analyse, one for a weak or decomposed rock tip), and the design
+// charts when they were asked for.
+struct CurveResults {
+  std::vector<std::vector<std::vector<LoadSettlementPoint>>> caseCurves;
+  std::optional<DesignCharts> charts;
+};
+
+CurveResults RunCurvesAndCharts(RunContext& ctx, const CapacityRun& run, const std::vector<LayerEstimates>& estimates);
 
 }  // namespace orvex::engine

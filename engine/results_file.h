@@ -13,8 +13,13 @@
 //   RESULT <length | -> <qs> <qb> <qu> <design side> <design base> <design total>
 //   ROW <depth> <layer> <criterion> <fs> <qs> <qb unit> <qb> <qu> <qbd> <qdn>
 //       <design side> <design base> <design total> <qu per volume>
+//   CURVE <TREND|UPPER|LOWER> <point count>
+//   POINT <top load> <top movement>
 //   END-CASE
 //   BEST <stem> <base> <length> <volume> <qu> <qu per volume>
+//   CHART <settlement> <diameter count> <length count>
+//   CHART-DIAMETERS <diameter>...
+//   CHART-ROW <length> then per diameter: <top load | -> <C | E | ->
 //   END
 //
 // RESULT holds the row where the case ends (the design load is reached, or
@@ -25,22 +30,35 @@
 // length. Values are in the run's unit system (UNIT-NAMES); layers count from
 // 1. BEST is absent when no case produced a row. A file missing its END line
 // was cut short.
+//
+// Once the load-settlement analysis has succeeded the file is written again
+// with its results: per case the load-settlement curves of the plot data
+// (trend, upper and lower bound; one curve for a weak or decomposed rock tip;
+// none when the case has no shaft to analyse), each CURVE followed by its
+// POINT records; and, with design charts, per defined settlement a CHART
+// record, the diameters, and one CHART-ROW per length with the top load of
+// each diameter that settles by that much, flagged C (computed), E
+// (extrapolated beyond the computed curve) or "- -" (no shaft of that
+// length). Movements and settlements are in inches (EN) or metres (SI).
 #pragma once
 
 #include <string>
 
 #include "capacity_cases.h"
+#include "driver_curves.h"
 
 namespace orvex::engine {
 
 // The results file of a report: the report's name with the extension ".ox8s".
 std::string ResultsFileName(const std::string& reportName);
 
-// The whole text of the results file.
-std::string ResultsText(const Problem& problem, const CapacityRun& run);
+// The whole text of the results file; `curves`, when given, adds the
+// load-settlement curves and the design charts.
+std::string ResultsText(const Problem& problem, const CapacityRun& run, const CurveResults* curves = nullptr);
 
 // Writes the text through a temporary file and renames it into place, so that
 // a reader never sees half a file. Returns false when it cannot be written.
-bool WriteResultsFile(const std::string& path, const Problem& problem, const CapacityRun& run);
+bool WriteResultsFile(const std::string& path, const Problem& problem, const CapacityRun& run,
+                      const CurveResults* curves = nullptr);
 
 }  // namespace orvex::engine

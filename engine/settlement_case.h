@@ -14,6 +14,7 @@
 #include "load_settlement.h"
 #include "load_transfer_curves.h"
 #include "problem.h"
+#include "weak_rock.h"
 
 namespace orvex::engine {
 
@@ -24,6 +25,7 @@ struct DiameterCapacity {
   float bellHeight = 0.0f;  // ft
   std::vector<Layer> layers;       // the profile with its bottoms rounded
   std::vector<CapacityRow> rows;   // every length, in depth order
+  WeakRockCaseState weakRock;      // what the sweep carried through weak rock
 };
 
 // The shaft options that do not change from case to case.
