@@ -1,5 +1,6 @@
 // orvex run FILE...: runs every data file through the same pipeline as the
 // window's Run command and says how each run ended.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -21,7 +22,12 @@ namespace {
 using frontend::EResultsError;
 using frontend::ReadResultsFile;
 using frontend::ResultsFileOf;
+using frontend::TChartCell;
+using frontend::TChartRow;
+using frontend::TCurvePoint;
+using frontend::TDesignChart;
 using frontend::TResultCase;
+using frontend::TResultCurve;
 using frontend::TResultRow;
 using frontend::TResults;
 
@@ -79,6 +85,23 @@ const TResultRow* RowAt(const TResultCase& c, double length) {
   return nullptr;
 }
 
+std::string RightAligned(const std::string& text, size_t width) {
+  return std::string(width - std::min(width, text.size()), ' ') + text;
+}
+
+// The trend load-settlement curve of a run's only case, as a small table.
+void PrintTrendCurve(std::ostream& out, const TResults& r, const TResultCase& c) {
+  if (c.curves.empty() || c.curves.front().points.empty()) return;
+  const int movementDecimals = r.movementUnit == "M" ? 6 : 4;
+  out << "  load-settlement curve (trend):\n";
+  out << "    " << RightAligned("top load, " + r.loadUnit, 16) << RightAligned("settlement, " + r.movementUnit, 18)
+      << '\n';
+  for (const TCurvePoint& point : c.curves.front().points) {
+    out << "    " << RightAligned(Number(point.load, 1), 16)
+        << RightAligned(Number(point.settlement, movementDecimals), 18) << '\n';
+  }
+}
+
 // Per case the shaft, the length (found for the design load in mode 1), QS,
 // QB or WT, QU and the design values there; then the most efficient shaft.
 void PrintCaseSummary(std::ostream& out, const TRunResult& result) {
@@ -107,6 +130,7 @@ void PrintCaseSummary(std::ostream& out, const TRunResult& result) {
       out << "    QBD " << Number(row->qbd, 1) << ", QDN " << Number(row->qdn, 1) << ' ' << load << '\n';
     }
   }
+  if (r.cases.size() == 1) PrintTrendCurve(out, r, r.cases.front());
   if (r.best) {
     out << "  most efficient shaft: diameter " << Number(r.best->stemDiameter, 2) << ' ' << length << ", base "
         << Number(r.best->baseDiameter, 2) << ' ' << length << ", length " << Number(r.best->length, 1) << ' '
@@ -148,6 +172,8 @@ nlohmann::ordered_json RowJson(const TResultRow& row) {
           {"qu_per_volume", row.quPerVolume}};
 }
 
+nlohmann::ordered_json LoadSettlementJson(const TResultCase& c);
+
 nlohmann::ordered_json CaseJson(const TResultCase& c) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (const TResultRow& row : c.rows) rows.push_back(RowJson(row));
@@ -162,7 +188,39 @@ nlohmann::ordered_json CaseJson(const TResultCase& c) {
           {"qb", orNull(c.qb)},
           {"qu", orNull(c.qu)},
           {"design", {{"side", orNull(c.designSide)}, {"base", orNull(c.designBase)}, {"total", orNull(c.designTotal)}}},
-          {"rows", rows}};
+          {"rows", rows},
+          {"load_settlement", LoadSettlementJson(c)}};
+}
+
+// Trend, upper and lower bound: a list of points each, or null when that
+// curve was not computed.
+nlohmann::ordered_json LoadSettlementJson(const TResultCase& c) {
+  nlohmann::ordered_json curves = {{"trend", nullptr}, {"upper_bound", nullptr}, {"lower_bound", nullptr}};
+  for (const TResultCurve& curve : c.curves) {
+    nlohmann::ordered_json points = nlohmann::ordered_json::array();
+    for (const TCurvePoint& point : curve.points) points.push_back({{"load", point.load}, {"settlement", point.settlement}});
+    const char* key = curve.bound == "TREND" ? "trend" : curve.bound == "UPPER" ? "upper_bound" : "lower_bound";
+    curves[key] = points;
+  }
+  return curves;
+}
+
+nlohmann::ordered_json DesignChartsJson(const TResults& r) {
+  nlohmann::ordered_json charts = nlohmann::ordered_json::array();
+  for (const TDesignChart& chart : r.charts) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const TChartRow& row : chart.rows) {
+      nlohmann::ordered_json loads = nlohmann::ordered_json::array();
+      nlohmann::ordered_json extrapolated = nlohmann::ordered_json::array();
+      for (const TChartCell& cell : row.cells) {
+        loads.push_back(cell.load ? nlohmann::ordered_json(*cell.load) : nlohmann::ordered_json(nullptr));
+        extrapolated.push_back(cell.extrapolated);
+      }
+      rows.push_back({{"length", row.length}, {"loads", loads}, {"extrapolated", extrapolated}});
+    }
+    charts.push_back({{"settlement", chart.settlement}, {"diameters", chart.diameters}, {"rows", rows}});
+  }
+  return charts;
 }
 
 // The capacity results of the file: the same keys whether or not there are
@@ -174,6 +232,7 @@ void AddCapacityJson(nlohmann::ordered_json& entry, const TCaseResults& read) {
     entry["analysis"] = nullptr;
     entry["cases"] = nlohmann::ordered_json::array();
     entry["most_efficient_shaft"] = nullptr;
+    entry["design_charts"] = nlohmann::ordered_json::array();
     return;
   }
   const TResults& r = *read.results;
@@ -181,7 +240,8 @@ void AddCapacityJson(nlohmann::ordered_json& entry, const TCaseResults& read) {
                     {"length", r.lengthUnit},
                     {"load", r.loadUnit},
                     {"unit_resistance", r.unitResistanceUnit},
-                    {"volume", r.volumeUnit}};
+                    {"volume", r.volumeUnit},
+                    {"movement", r.movementUnit}};
   entry["analysis"] = {{"mode", r.method},
                        {"loading", r.uplift ? "uplift" : "compression"},
                        {"design", r.lrfd ? "lrfd" : "allowable"}};
@@ -195,6 +255,7 @@ void AddCapacityJson(nlohmann::ordered_json& entry, const TCaseResults& read) {
   } else {
     entry["most_efficient_shaft"] = nullptr;
   }
+  entry["design_charts"] = DesignChartsJson(r);
 }
 
 nlohmann::ordered_json ToJson(const TFileRun& run) {

@@ -65,6 +65,58 @@ class Parser {
   std::vector<std::string> words_;
 };
 
+// A count word of a record: a whole number from 0 to `most`.
+size_t Count(const Parser& p, size_t item, int most) {
+  const int count = p.Integer(item);
+  if (count < 0 || count > most) p.Fail(item + 1, "a count from 0 to " + std::to_string(most));
+  return static_cast<size_t>(count);
+}
+
+TResultCurve ReadCurve(Parser& p) {
+  p.Expect("CURVE", 2);
+  TResultCurve curve;
+  curve.bound = p.Word(1);
+  if (curve.bound != "TREND" && curve.bound != "UPPER" && curve.bound != "LOWER") p.Fail(2, "TREND, UPPER or LOWER");
+  const size_t points = Count(p, 2, 1000);
+  for (size_t i = 0; i < points; ++i) {
+    p.NextOrCutShort("the record POINT");
+    p.Expect("POINT", 2);
+    curve.points.push_back({p.Real(1), p.Real(2)});
+  }
+  return curve;
+}
+
+TDesignChart ReadChart(Parser& p) {
+  p.Expect("CHART", 3);
+  TDesignChart chart;
+  chart.settlement = p.Real(1);
+  const size_t diameters = Count(p, 2, 1000);
+  const size_t lengths = Count(p, 3, 10000);
+  p.NextOrCutShort("the record CHART-DIAMETERS");
+  p.Expect("CHART-DIAMETERS", diameters);
+  for (size_t d = 0; d < diameters; ++d) chart.diameters.push_back(p.Real(d + 1));
+  for (size_t l = 0; l < lengths; ++l) {
+    p.NextOrCutShort("the record CHART-ROW");
+    p.Expect("CHART-ROW", 1 + 2 * diameters);
+    TChartRow row;
+    row.length = p.Real(1);
+    for (size_t d = 0; d < diameters; ++d) {
+      const size_t item = 2 + 2 * d;
+      TChartCell cell;
+      const std::string& flag = p.Word(item + 1);
+      if (flag == "C" || flag == "E") {
+        cell.load = p.Real(item);
+        cell.extrapolated = flag == "E";
+      } else if (flag != "-" || p.Word(item) != "-") {
+        p.Fail(item + 2, "C, E, or - after -");
+      }
+      row.cells.push_back(cell);
+    }
+    chart.rows.push_back(std::move(row));
+  }
+  return chart;
+}
+
 TResultCase ReadCase(Parser& p) {
   TResultCase c;
   p.Expect("CASE", 3);
@@ -86,8 +138,12 @@ TResultCase ReadCase(Parser& p) {
   c.designBase = p.Real(6);
   c.designTotal = p.Real(7);
   for (;;) {
-    p.NextOrCutShort("a ROW or END-CASE");
+    p.NextOrCutShort("a ROW, CURVE or END-CASE");
     if (p.Key() == "END-CASE") return c;
+    if (p.Key() == "CURVE") {
+      c.curves.push_back(ReadCurve(p));
+      continue;
+    }
     p.Expect("ROW", 14);
     TResultRow r;
     r.depth = p.Real(1);
@@ -129,9 +185,14 @@ TResults ParseResults(const std::string& text, const std::string& fileName) {
   results.method = p.Integer(1);
   results.uplift = p.Word(2) == "UPLIFT";
   results.lrfd = p.Word(3) == "LRFD";
+  results.movementUnit = results.units == "SI" ? "M" : "IN";
   for (;;) {
-    p.NextOrCutShort("a CASE, BEST or END record");
+    p.NextOrCutShort("a CASE, BEST, CHART or END record");
     if (p.Key() == "END") return results;
+    if (p.Key() == "CHART") {
+      results.charts.push_back(ReadChart(p));
+      continue;
+    }
     if (p.Key() == "BEST") {
       p.Expect("BEST", 6);
       results.best = TBestShaft{p.Real(1), p.Real(2), p.Real(3), p.Real(4), p.Real(5), p.Real(6)};

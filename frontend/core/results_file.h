@@ -1,7 +1,7 @@
 // Reads the capacity results file (".ox8s") that the engine writes beside the
 // report: units, per case the shaft, the result at the length where the case
-// ends and the foot-by-foot rows of the capacity table, and the most efficient
-// shaft. The format is described with the engine's writer
+// ends, the foot-by-foot rows of the capacity table and the load-settlement
+// curves, the most efficient shaft, and the design charts. The format is described with the engine's writer
 // (engine/results_file.h); values are in the run's unit system, named in
 // TResults.
 #pragma once
@@ -29,12 +29,41 @@ struct TResultRow {
   double designSide = 0, designBase = 0, designTotal = 0, quPerVolume = 0;
 };
 
+// One point of a load-settlement curve: the top load and the top movement.
+struct TCurvePoint {
+  double load = 0, settlement = 0;
+};
+
+struct TResultCurve {
+  std::string bound;  // "TREND", "UPPER" or "LOWER"
+  std::vector<TCurvePoint> points;
+};
+
+struct TChartCell {
+  std::optional<double> load;  // empty: no shaft of that length
+  bool extrapolated = false;   // beyond the computed curve
+};
+
+struct TChartRow {
+  double length = 0;
+  std::vector<TChartCell> cells;  // one per diameter
+};
+
+// The top loads at which shafts of every diameter and length settle by one
+// defined settlement.
+struct TDesignChart {
+  double settlement = 0;
+  std::vector<double> diameters;
+  std::vector<TChartRow> rows;
+};
+
 struct TResultCase {
   int number = 0, lengthVariation = 0, diameterVariation = 0;
   double stemDiameter = 0, baseDiameter = 0;
   bool ended = false;  // false: the design load was not reached in this case
   double length = 0, qs = 0, qb = 0, qu = 0, designSide = 0, designBase = 0, designTotal = 0;
   std::vector<TResultRow> rows;
+  std::vector<TResultCurve> curves;  // trend, then the bounds; empty when none were computed
 };
 
 struct TBestShaft {
@@ -44,11 +73,13 @@ struct TBestShaft {
 struct TResults {
   std::string units;  // "EN" or "SI"
   std::string lengthUnit, loadUnit, unitResistanceUnit, volumeUnit;
+  std::string movementUnit;  // of curves and settlements: "IN" or "M"
   int method = 2;  // 1 design load given, 2 shaft length given
   bool uplift = false;
   bool lrfd = false;
   std::vector<TResultCase> cases;
   std::optional<TBestShaft> best;
+  std::vector<TDesignChart> charts;  // one per defined settlement; empty without design charts
 };
 
 // The results file of a data file or a report: the same name with ".ox8s".

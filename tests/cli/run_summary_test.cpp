@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
+#include "plot_words.h"
 #include "test_support.h"
 
 namespace orvex {
@@ -79,6 +81,78 @@ TEST_F(RunSummary, StoppedRunSaysTheDesignLoadWasNotReached) {
   const nlohmann::json file = nlohmann::json::parse(json.out)[0];
   EXPECT_EQ(file["status"], 7);
   EXPECT_TRUE(file["cases"][0]["length"].is_null());
+}
+
+TEST_F(RunSummary, SingleCasePrintsItsTrendCurveAsATable) {
+  const fs::path data = Copy("uplift_clay_water_at_20_ft.ox8d");
+  const Outcome run = RunOrvex("run '" + data.string() + "'", dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const size_t table = run.out.find("  load-settlement curve (trend):\n      top load, TONS    settlement, IN\n");
+  ASSERT_NE(table, std::string::npos) << run.out;
+  // 15 rows of two numbers, the settlement growing down the table.
+  std::istringstream rows(run.out.substr(run.out.find("IN\n", table) + 3));
+  double previous = -1.0;
+  for (int i = 0; i < 15; ++i) {
+    double load = 0, settlement = 0;
+    ASSERT_TRUE(rows >> load >> settlement) << "row " << i + 1 << "\n" << run.out;
+    EXPECT_GE(settlement, previous);
+    previous = settlement;
+  }
+  std::string next;
+  rows >> next;
+  EXPECT_EQ(next, "most");  // the table ends after 15 rows
+}
+
+// The curves and charts of the JSON are those of the plot data file, which
+// carries them in E10.3 (English charts in inches and pounds).
+TEST_F(RunSummary, JsonCarriesTheThreeCurvesAndTheDesignChartsOfThePlotData) {
+  const fs::path data = Copy("design_charts_sand_over_clay.ox8d");
+  const Outcome run = RunOrvex("run --json '" + data.string() + "'", dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const nlohmann::json file = nlohmann::json::parse(run.out)[0];
+  EXPECT_EQ(file["units"]["movement"], "IN");
+  ASSERT_EQ(file["cases"].size(), 2u);
+
+  test::WordStream plot(test::ReadLines(dir / "design_charts_sand_over_clay.ox8p"));
+  ASSERT_EQ(plot.Integer(), 2);
+  int points = plot.Integer();
+  ASSERT_EQ(plot.Integer(), 3);
+  for (const nlohmann::json& c : file["cases"]) {
+    for (int v = 0; v < points * 7; ++v) plot.Real();
+    for (const char* bound : {"trend", "upper_bound", "lower_bound"}) {
+      const nlohmann::json& curve = c["load_settlement"][bound];
+      ASSERT_EQ(curve.size(), 15u) << bound;
+      for (const nlohmann::json& point : curve) {
+        const double load = plot.Real(), settlement = plot.Real();
+        plot.Real(), plot.Real();
+        EXPECT_NEAR(point["load"].get<double>(), load, 5e-3 * load + 1e-6) << bound;
+        EXPECT_NEAR(point["settlement"].get<double>(), settlement, 5e-3 * settlement + 1e-9) << bound;
+      }
+    }
+    if (&c != &file["cases"].back()) plot.Integer(), points = plot.Integer(), plot.Integer();
+  }
+
+  const nlohmann::json& charts = file["design_charts"];
+  ASSERT_EQ(charts.size(), 2u);
+  ASSERT_EQ(plot.Integer(), 2);
+  ASSERT_EQ(plot.Integer(), 2);
+  const int lengths = plot.Integer();
+  // 26, 36, 46, 56 ft: the minimum of 20 ft is raised to six diameters of 3 ft
+  // plus the exclusion zones of 5 and 3 ft.
+  EXPECT_EQ(lengths, 4);
+  for (const nlohmann::json& chart : charts) {
+    EXPECT_DOUBLE_EQ(chart["settlement"].get<double>(), plot.Real());
+    ASSERT_EQ(chart["rows"].size(), static_cast<size_t>(lengths));
+    for (size_t d = 0; d < 2; ++d) {
+      EXPECT_DOUBLE_EQ(chart["diameters"][d].get<double>() * 12.0, plot.Real());
+      for (const nlohmann::json& row : chart["rows"]) {
+        EXPECT_DOUBLE_EQ(row["length"].get<double>() * 12.0, plot.Real());
+        const double pounds = plot.Real();
+        ASSERT_FALSE(row["loads"][d].is_null());
+        EXPECT_NEAR(row["loads"][d].get<double>() * 2000.0, pounds, 5e-3 * pounds);
+      }
+    }
+  }
 }
 
 }  // namespace

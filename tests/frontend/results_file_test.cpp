@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -53,7 +54,7 @@ TEST(ResultsFile, RefusesWhatItCannotReadWithLineAndItem) {
     std::string text;
     std::string message;
   } cases[] = {
-      {kTwoCases.substr(0, kTwoCases.size() - 4), "p.ox8s: the file ends after line 15; expected a CASE, BEST or END record"},
+      {kTwoCases.substr(0, kTwoCases.size() - 4), "p.ox8s: the file ends after line 15; expected a CASE, BEST, CHART or END record"},
       {"ORVEX-RESULTS 2\n", "p.ox8s: line 1, item 2: expected format version 1"},
       {"ORVEX-RESULTS 1\nUNITS EN\nUNIT-NAMES FT TONS TSF CU.YDS\nANALYSIS 2 COMPRESSION LRFD\nCASE 1 1 x\n",
        "p.ox8s: line 5, item 4: expected an integer"},
@@ -71,6 +72,75 @@ TEST(ResultsFile, RefusesWhatItCannotReadWithLineAndItem) {
     }
   }
   EXPECT_THROW(ReadResultsFile(test::TestData("no_such_file.ox8s")), EResultsError);
+}
+
+const std::string kCurvesAndCharts =
+    "ORVEX-RESULTS 1\n"
+    "UNITS SI\n"
+    "UNIT-NAMES M KN KN/SQ.M CU.M\n"
+    "ANALYSIS 2 COMPRESSION ALLOWABLE\n"
+    "CASE 1 1 1\n"
+    "SHAFT 1.2 1.2\n"
+    "RESULT 10 1 2 3 4 5 6\n"
+    "CURVE TREND 2\n"
+    "POINT 100 0.001\n"
+    "POINT 250.5 0.004\n"
+    "CURVE LOWER 1\n"
+    "POINT 90 0.001\n"
+    "END-CASE\n"
+    "CHART 0.0254 2 2\n"
+    "CHART-DIAMETERS 1.2 1.35\n"
+    "CHART-ROW 10 1200 C 1300 E\n"
+    "CHART-ROW 11 - - 1400 C\n"
+    "END\n";
+
+TEST(ResultsFile, ReadsLoadSettlementCurvesAndDesignCharts) {
+  const TResults r = ParseResults(kCurvesAndCharts, "p.ox8s");
+  EXPECT_EQ(r.movementUnit, "M");
+  ASSERT_EQ(r.cases.size(), 1u);
+  const std::vector<TResultCurve>& curves = r.cases[0].curves;
+  ASSERT_EQ(curves.size(), 2u);
+  EXPECT_EQ(curves[0].bound, "TREND");
+  ASSERT_EQ(curves[0].points.size(), 2u);
+  EXPECT_DOUBLE_EQ(curves[0].points[1].load, 250.5);
+  EXPECT_DOUBLE_EQ(curves[0].points[1].settlement, 0.004);
+  EXPECT_EQ(curves[1].bound, "LOWER");
+  ASSERT_EQ(r.charts.size(), 1u);
+  const TDesignChart& chart = r.charts[0];
+  EXPECT_DOUBLE_EQ(chart.settlement, 0.0254);
+  EXPECT_EQ(chart.diameters, (std::vector<double>{1.2, 1.35}));
+  ASSERT_EQ(chart.rows.size(), 2u);
+  EXPECT_DOUBLE_EQ(chart.rows[0].cells[0].load.value(), 1200);
+  EXPECT_FALSE(chart.rows[0].cells[0].extrapolated);
+  EXPECT_TRUE(chart.rows[0].cells[1].extrapolated);
+  EXPECT_FALSE(chart.rows[1].cells[0].load.has_value());
+  EXPECT_EQ(ParseResults(kTwoCases, "p.ox8s").movementUnit, "IN");
+}
+
+TEST(ResultsFile, RefusesDamagedCurvesAndChartsWithLineAndItem) {
+  const auto replaced = [](const std::string& from, const std::string& to) {
+    std::string text = kCurvesAndCharts;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {replaced("CURVE LOWER 1", "CURVE SIDEWAYS 1"), "p.ox8s: line 11, item 2: expected TREND, UPPER or LOWER"},
+      {replaced("CURVE LOWER 1", "CURVE LOWER -1"), "p.ox8s: line 11, item 3: expected a count from 0 to 1000"},
+      {replaced("CURVE TREND 2", "CURVE TREND 3"), "p.ox8s: line 11, item 1: expected the record POINT"},
+      {replaced("1300 E", "1300 X"), "p.ox8s: line 16, item 6: expected C, E, or - after -"},
+      {replaced("- - 1400", "- C 1400"), "p.ox8s: line 17, item 3: expected a number"},
+      {replaced("CHART-ROW 11 - - 1400 C\n", ""), "p.ox8s: line 17, item 1: expected the record CHART-ROW"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseResults(c.text, "p.ox8s");
+      ADD_FAILURE() << "read: " << c.message;
+    } catch (const EResultsError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
 }
 
 TEST(ResultsFile, LivesBesideTheDataFile) {
