@@ -31,26 +31,26 @@ ColumnSpec Enum(std::vector<std::string> heading, std::vector<std::string> names
   return {ColumnClass::Enum, std::move(heading), {}, 0, 0, 0, 0, std::move(names)};
 }
 
-void AddColumn(TGridTable& table, const ColumnSpec& spec) {
-  TColumn& column = table.AddColumn(spec.cls);
-  column.Heading = spec.heading;
+void AddColumn(TGridTable& table, const ColumnSpec& declared) {
+  TColumn& column = table.AddColumn(declared.cls);
+  column.Heading = declared.heading;
   if (column.Heading.size() == 1) column.Heading.insert(column.Heading.begin(), "");
-  switch (spec.cls) {
+  switch (declared.cls) {
     case ColumnClass::Float: {
       auto& c = static_cast<TFloatColumn&>(column);
-      c.UnitsString = spec.units;
-      c.Default = spec.floatDefault;
+      c.UnitsString = declared.units;
+      c.Default = declared.floatDefault;
       break;
     }
     case ColumnClass::Int: {
       auto& c = static_cast<TIntColumn&>(column);
-      c.Default = spec.intDefault;
-      c.Minimum = spec.minimum;
-      c.Maximum = spec.maximum;
+      c.Default = declared.intDefault;
+      c.Minimum = declared.minimum;
+      c.Maximum = declared.maximum;
       break;
     }
     case ColumnClass::Enum:
-      for (const std::string& name : spec.names) column.AddEnumStr(name);
+      for (const std::string& name : declared.names) column.AddEnumStr(name);
       break;
     default: break;
   }
@@ -135,14 +135,14 @@ const std::array<std::string, 9>& SoilTypeNames() {
 
 TMainTables::TMainTables() {
   for (const TemplateSpec& spec : Templates()) {
-    TGridTable& table = this->*spec.table;
-    table.SetIdentifier(spec.identifier);
-    table.Caption = spec.caption;
-    table.HardwiredButton = spec.hardwired;
+    TGridTable& table = this->*declared.table;
+    table.SetIdentifier(declared.identifier);
+    table.Caption = declared.caption;
+    table.HardwiredButton = declared.hardwired;
     table.SetMinRows(2);
     table.MaxRows = 2;
     table.TopLeft = "Location, 1=Top, 2=Bottom";
-    for (const ColumnSpec& column : spec.columns) AddColumn(table, column);
+    for (const ColumnSpec& column : declared.columns) AddColumn(table, column);
   }
 
   D.SetIdentifier(21);
@@ -157,7 +157,7 @@ TMainTables::TMainTables() {
   layerData.Heading = {"                   Layer  Data", "               "};
   auto& templates = static_cast<TTableColumn&>(layerData).Templates;
   templates.Resize(0);
-  for (const TemplateSpec& spec : Templates()) templates.Add(&(this->*spec.table));
+  for (const TemplateSpec& spec : Templates()) templates.Add(&(this->*declared.table));
   AddColumn(D, Float({"Max. Side ", "Friction"}, "F/L2^2"));
   AddColumn(D, Float({"Max. End ", "Bearing"}, "F/L2^2"));
   AddColumn(D, Float({"LRFD Resistance Factor", "(Side Friction)"}, {}, 1));
@@ -180,7 +180,7 @@ TGridTable* TMainTables::Template(int code) {
 
 std::vector<TGridTable*> TMainTables::All() {
   std::vector<TGridTable*> tables{&D};
-  for (const TemplateSpec& spec : Templates()) tables.push_back(&(this->*spec.table));
+  for (const TemplateSpec& spec : Templates()) tables.push_back(&(this->*declared.table));
   tables.push_back(&TblTZDepth);
   return tables;
 }
