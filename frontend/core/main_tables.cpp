@@ -134,7 +134,7 @@ const std::array<std::string, 9>& SoilTypeNames() {
 }
 
 TMainTables::TMainTables() {
-  for (const TemplateSpec& spec : Templates()) {
+  for (const TemplateSpec& declared : Templates()) {
     TGridTable& table = this->*declared.table;
     table.SetIdentifier(declared.identifier);
     table.Caption = declared.caption;
@@ -157,7 +157,7 @@ TMainTables::TMainTables() {
   layerData.Heading = {"                   Layer  Data", "               "};
   auto& templates = static_cast<TTableColumn&>(layerData).Templates;
   templates.Resize(0);
-  for (const TemplateSpec& spec : Templates()) templates.Add(&(this->*declared.table));
+  for (const TemplateSpec& declared : Templates()) templates.Add(&(this->*declared.table));
   AddColumn(D, Float({"Max. Side ", "Friction"}, "F/L2^2"));
   AddColumn(D, Float({"Max. End ", "Bearing"}, "F/L2^2"));
   AddColumn(D, Float({"LRFD Resistance Factor", "(Side Friction)"}, {}, 1));
@@ -180,7 +180,7 @@ TGridTable* TMainTables::Template(int code) {
 
 std::vector<TGridTable*> TMainTables::All() {
   std::vector<TGridTable*> tables{&D};
-  for (const TemplateSpec& spec : Templates()) tables.push_back(&(this->*declared.table));
+  for (const TemplateSpec& declared : Templates()) tables.push_back(&(this->*declared.table));
   tables.push_back(&TblTZDepth);
   return tables;
 }
