@@ -20,13 +20,17 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunGraphs(const test::ScratchDir& dir, const std::string& arguments) {
+Outcome RunOrvex(const test::ScratchDir& dir, const std::string& arguments) {
   const fs::path out = dir / "stdout.txt";
   const fs::path err = dir / "stderr.txt";
-  const std::string command = "'" + (test::BinaryDir() / "orvex").string() + "' graphs " + arguments + " >'" +
+  const std::string command = "'" + (test::BinaryDir() / "orvex").string() + "' " + arguments + " >'" +
                               out.string() + "' 2>'" + err.string() + "'";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadFile(out), test::ReadFile(err)};
+}
+
+Outcome RunGraphs(const test::ScratchDir& dir, const std::string& arguments) {
+  return RunOrvex(dir, "graphs " + arguments);
 }
 
 // The one-case fixture beside the data file of its project (one clay layer,
@@ -116,6 +120,27 @@ TEST(GraphsCommand, UnreadableFilesEndWithAMessageAndExitCodeOne) {
   run = RunGraphs(dir, "--data '" + (dir / "missing.ox8d").string() + "' '" + plot.string() + "'");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("missing.ox8d"), std::string::npos) << run.err;
+}
+
+// Whatever the engine writes for an example (one case, a rock tip, design
+// charts, additional t-z curves), the reader stays in step with it.
+TEST(GraphsCommand, ReadsWhatTheEngineWritesForEveryExample) {
+  int examples = 0;
+  for (const auto& entry : fs::directory_iterator(test::Example(""))) {
+    if (entry.path().extension() != ".ox8d") continue;
+    ++examples;
+    test::ScratchDir dir;
+    const fs::path data = dir / entry.path().filename();
+    fs::copy_file(entry.path(), data);
+    const Outcome run = RunOrvex(dir, "run '" + data.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << data << "\n" << run.out << run.err;
+    const Outcome graphs = RunGraphs(dir, "'" + fs::path(data).replace_extension(".ox8p").string() + "'");
+    EXPECT_EQ(graphs.exitCode, 0) << data << "\n" << graphs.err;
+    EXPECT_NE(graphs.out.find("\npltSkin: Ultimate Skin Friction vs Depth\n"), std::string::npos) << graphs.out;
+    EXPECT_NE(graphs.out.find("\npltAxial: Axial Load vs Settlement (averaged)\n"), std::string::npos)
+        << graphs.out;
+  }
+  EXPECT_GT(examples, 0);
 }
 
 }  // namespace
