@@ -16,8 +16,10 @@ TEST(WordReader, ReadsWordsAcrossLinesBlankLinesAndTabs) {
   EXPECT_EQ(r.GetWordCount(1), 0);
   EXPECT_EQ(r.GetWordCount(3), 1);
   EXPECT_TRUE(r.GetAtStartOfLine());
+  EXPECT_EQ(r.WordsLeft(), 4u);
   EXPECT_EQ(r.ReadWord(), "1");
   EXPECT_FALSE(r.GetAtStartOfLine());
+  EXPECT_EQ(r.WordsLeft(), 3u);
   EXPECT_EQ(r.ReadWord(), "2");
   EXPECT_EQ(r.ReadWord(), "3");
   // The last word read leaves the reader on its line.
@@ -26,6 +28,7 @@ TEST(WordReader, ReadsWordsAcrossLinesBlankLinesAndTabs) {
   EXPECT_EQ(r.ReadInteger(), 4);
   EXPECT_EQ(r.CurrentLineNumber(), 4);
   EXPECT_FALSE(r.Eof());
+  EXPECT_EQ(r.WordsLeft(), 0u);
   EXPECT_THROW(r.ReadWord(), EInOutError);
   EXPECT_TRUE(r.Eof());
 }
