@@ -147,7 +147,7 @@ PlotCase CapacityPoints(const Problem& p, const AnalysedCase& c) {
   const std::vector<CapacityRow>& rows = c.result.rows;
   const size_t end = c.finalRow >= 0 ? std::min(rows.size(), static_cast<size_t>(c.finalRow) + 1) : rows.size();
   for (size_t i = 0; i < end; ++i) {
-    plotCase.points.push_back(CapacityPointOf(rows[i], p.isLrfd(), p.sideSafetyFactor, p.baseSafetyFactor));
+    plotCase.points.push_back(CapacityPointOf(rows[i], p.isLrfd(), p.sideSafetyFactor));
   }
   return plotCase;
 }

@@ -44,7 +44,7 @@ float CurveDepth(const SideCurve& curve, const CurveUnits& units) { return units
 
 }  // namespace
 
-CapacityPoint CapacityPointOf(const CapacityRow& row, bool lrfd, float sideSafetyFactor, float baseSafetyFactor) {
+CapacityPoint CapacityPointOf(const CapacityRow& row, bool lrfd, float sideSafetyFactor) {
   CapacityPoint p;
   p.depth = static_cast<float>(row.length);
   p.side = row.qs;
@@ -56,7 +56,10 @@ CapacityPoint CapacityPointOf(const CapacityRow& row, bool lrfd, float sideSafet
     p.totalDesign = row.lrfdQu;
   } else {
     p.sideDesign = sideSafetyFactor > 0.0f ? row.qs / sideSafetyFactor : row.qs;
-    p.baseDesign = baseSafetyFactor > 0.0f ? row.qb / baseSafetyFactor : row.qb;
+    // The base share of QDN: QB/FSb in compression, the whole weight in
+    // uplift (which takes no factor of safety), so that side and base add up
+    // to the total the report prints.
+    p.baseDesign = row.qdn - p.sideDesign;
     p.totalDesign = row.qdn;
   }
   return p;

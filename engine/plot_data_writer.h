@@ -44,8 +44,9 @@ struct CapacityPoint {
 };
 
 // The design values are the factored resistances in LRFD design, else the
-// allowable loads: side / FSs, base / FSb and their sum.
-CapacityPoint CapacityPointOf(const CapacityRow& row, bool lrfd, float sideSafetyFactor, float baseSafetyFactor);
+// allowable loads: side / FSs, the rest of QDN (base / FSb, or the shaft
+// weight in uplift, which takes no factor) and QDN.
+CapacityPoint CapacityPointOf(const CapacityRow& row, bool lrfd, float sideSafetyFactor);
 
 struct PlotCase {
   std::vector<CapacityPoint> points;  // the computed depths

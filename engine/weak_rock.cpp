@@ -131,6 +131,10 @@ WeakRockLaws EvaluateWeakRock(const WeakRockInput& in) {
 
 std::vector<SocketWarning> SocketChecks(const WeakRockInput& in, const WeakRockLaws& laws) {
   std::vector<SocketWarning> warnings;
+  // A given shaft length above the weak rock: the sweep still passes the rock
+  // below the tip, but this shaft has no socket there to warn about (its
+  // L/D would come out negative).
+  if (in.referenceDepth <= in.socketTop) return warnings;
   const float ds = in.rock.socketDiameter;
   const float socketRatio = (in.referenceDepth - in.socketTop) / ds;
   // The full socket (to zr) must not be stubby; the socket down to this depth

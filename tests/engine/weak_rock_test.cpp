@@ -149,6 +149,15 @@ TEST(WeakRock, SocketChecksWarnWithTheirTexts) {
   EXPECT_EQ(warnings[1].lines[4], " AND LESS THAN 1.53 m or 5 ft.");
 }
 
+TEST(WeakRock, AShaftEndingAboveTheSocketHasNoSocketToCheck) {
+  WeakRockInput in = SmoothSocket();
+  in.rock.socketDiameter = 1.5f;       // would warn twice on a socket
+  in.referenceDepth = in.socketTop;    // the proposed length ends where the weak rock starts
+  EXPECT_TRUE(SocketChecks(in, EvaluateWeakRock(in)).empty());
+  in.referenceDepth = in.socketTop - 4.0f;
+  EXPECT_TRUE(SocketChecks(in, EvaluateWeakRock(in)).empty());
+}
+
 TEST(WeakRock, SlendernessCheckShowsTheRatioOutOfRange) {
   WeakRockInput stubby = SmoothSocket();
   stubby.referenceDepth = 13.0f;  // (13 − 10)/2 = 1.5
