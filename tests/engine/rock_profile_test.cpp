@@ -90,6 +90,30 @@ TEST_F(RockProfile, EveryRockTipHasItsCurve) {
   }
 }
 
+// Two routes to the weak-rock relation: the state the sweep carried (mean Ei,
+// QS above the first weak-rock foot) and the same values worked out again
+// from the profile and the rows.
+TEST_F(RockProfile, WeakRockRelationFromTheCaseStateMatchesTheProfile) {
+  const Analysed& a = *english_;
+  ASSERT_GT(a.capacity.weakRock.depthCount, 0);
+  // The clay and decomposed rock above 25 ft carry side resistance, so the QS
+  // above the socket is not 0 and not the QS after its first foot.
+  EXPECT_GT(a.capacity.weakRock.sideAbove, 0.0f);
+  EXPECT_LT(a.capacity.weakRock.sideAbove, a.capacity.weakRockFirstQs);
+  const std::optional<RockTipSettlement> withState = RockTipLoadSettlement(
+      {a.problem, a.capacity.layers, a.capacity.rows, a.problem.minDiameter, 35.0f, &a.capacity.weakRock});
+  const RockTipSettlement fromProfile = AtLength(a, 35.0f);
+  ASSERT_TRUE(withState.has_value());
+  ASSERT_EQ(withState->curves.size(), 1u);
+  ASSERT_EQ(fromProfile.curves.size(), 1u);
+  for (size_t i = 0; i < kRockCurvePoints; ++i) {
+    const RockCurvePoint& s = withState->curves[0].points[i];
+    const RockCurvePoint& p = fromProfile.curves[0].points[i];
+    EXPECT_NEAR(s.load, p.load, 1e-4f * p.load) << "point " << i + 1;
+    EXPECT_NEAR(s.settlement, p.settlement, 1e-4f * p.settlement + 1e-9f) << "point " << i + 1;
+  }
+}
+
 TEST_F(RockProfile, SiRunGivesTheSameCurvesAndReportsInKilonewtonsAndMetres) {
   for (float length : {20.0f, 35.0f, 60.0f}) {
     const RockTipSettlement en = AtLength(*english_, length);
