@@ -2,7 +2,8 @@
 // most-efficient-shaft block: the additional t-z curves, the load-settlement
 // curves of every analysed case (trend, upper and lower bound from the
 // load-transfer curves, or the relation of a rock tip), the plot data with
-// the curve scratch files, and the design charts.
+// the curve scratch files, the design charts, and the block that closes a
+// multiple-length analysis (whose lengths are the run's cases).
 //
 // It returns early, leaving the status set, when a curve routine refuses
 // (status 2, 4, or a shaft modulus of 0); run control still completes and
