@@ -2,7 +2,6 @@
 // byte, earlier formats come out current, and a bad file leaves no output.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,23 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunConvert(const test::ScratchDir& dir, const std::string& arguments) {
-  const fs::path out = dir / "stdout.txt";
-  const fs::path err = dir / "stderr.txt";
-  const std::string command = "'" + (test::BinaryDir() / "orvex").string() + "' convert " + arguments + " >'" +
-                              out.string() + "' 2>'" + err.string() + "'";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadFile(out), test::ReadFile(err)};
-}
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
 TEST(ConvertCommand, EveryExampleSurvivesByteForByte) {
   test::ScratchDir dir;
   int examples = 0;
@@ -37,7 +19,7 @@ TEST(ConvertCommand, EveryExampleSurvivesByteForByte) {
     if (entry.path().extension() != ".ox8d") continue;
     ++examples;
     const fs::path out = dir / entry.path().filename();
-    const Outcome run = RunConvert(dir, Quoted(entry.path()) + " " + Quoted(out));
+    const test::OrvexOutcome run = test::RunOrvex({"convert", entry.path().string(), out.string()});
     EXPECT_EQ(run.exitCode, 0) << entry.path() << ": " << run.err;
     EXPECT_EQ(test::ReadFile(out), test::ReadFile(entry.path())) << entry.path();
   }
@@ -48,7 +30,7 @@ TEST(ConvertCommand, EarlierFormatsComeOutCurrent) {
   test::ScratchDir dir;
   const fs::path old = dir / "old pier.oxd";  // a blank in the name
   fs::copy_file(test::TestData("format_60_sand_over_clay.oxd"), old);
-  const Outcome run = RunConvert(dir, Quoted(old) + " " + Quoted(dir / "new.ox8d"));
+  const test::OrvexOutcome run = test::RunOrvex({"convert", old.string(), (dir / "new.ox8d").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto lines = test::ReadLines(dir / "new.ox8d");
   ASSERT_GE(lines.size(), 3u);
@@ -56,12 +38,13 @@ TEST(ConvertCommand, EarlierFormatsComeOutCurrent) {
   EXPECT_EQ(lines[6], "0.0 115 32 0 12 0 0 1 1 ");  // the old fourth word dropped, factors added
 
   // The six words of record 3 mark the 2012 format; --from overrides the guess.
-  const Outcome twelve = RunConvert(
-      dir, Quoted(test::TestData("format_2012_sand_procedure_3.oxd")) + " " + Quoted(dir / "2012.ox8d"));
+  const test::OrvexOutcome twelve = test::RunOrvex(
+      {"convert", test::TestData("format_2012_sand_procedure_3.oxd").string(), (dir / "2012.ox8d").string()});
   ASSERT_EQ(twelve.exitCode, 0) << twelve.err;
   EXPECT_EQ(test::ReadLines(dir / "2012.ox8d")[2], "1 1 1 1 1 1 0 0 0 0 0");
-  const Outcome forced = RunConvert(dir, "--from 6.0 " + Quoted(test::TestData("format_2012_sand_procedure_3.oxd")) +
-                                             " " + Quoted(dir / "forced.ox8d"));
+  const test::OrvexOutcome forced =
+      test::RunOrvex({"convert", "--from", "6.0", test::TestData("format_2012_sand_procedure_3.oxd").string(),
+                      (dir / "forced.ox8d").string()});
   EXPECT_NE(forced.exitCode, 0);  // read as 6.0 the words no longer fit
 }
 
@@ -80,19 +63,19 @@ TEST(ConvertCommand, BadInputIsNamedAndNothingIsWritten) {
   };
   for (const Case& c : cases) {
     const fs::path out = dir / "out.ox8d";
-    const Outcome run = RunConvert(dir, Quoted(c.in) + " " + Quoted(out));
+    const test::OrvexOutcome run = test::RunOrvex({"convert", c.in.string(), out.string()});
     EXPECT_EQ(run.exitCode, 1) << c.in;
     EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("was not written"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(out)) << c.in;
   }
 
-  const Outcome unwritable =
-      RunConvert(dir, Quoted(test::Example("rock-socket.ox8d")) + " " + Quoted(dir / "no dir" / "out.ox8d"));
+  const test::OrvexOutcome unwritable = test::RunOrvex(
+      {"convert", test::Example("rock-socket.ox8d").string(), (dir / "no dir" / "out.ox8d").string()});
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_NE(unwritable.err.find("Cannot write the file"), std::string::npos) << unwritable.err;
 
-  EXPECT_NE(RunConvert(dir, Quoted(test::Example("rock-socket.ox8d"))).exitCode, 0);  // OUT missing
+  EXPECT_NE(test::RunOrvex({"convert", test::Example("rock-socket.ox8d").string()}).exitCode, 0);  // OUT missing
 }
 
 }  // namespace

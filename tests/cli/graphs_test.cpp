@@ -2,7 +2,6 @@
 // file read with the settings of its project's data file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,25 +12,6 @@ namespace orvex {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunOrvex(const test::ScratchDir& dir, const std::string& arguments) {
-  const fs::path out = dir / "stdout.txt";
-  const fs::path err = dir / "stderr.txt";
-  const std::string command = "'" + (test::BinaryDir() / "orvex").string() + "' " + arguments + " >'" +
-                              out.string() + "' 2>'" + err.string() + "'";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadFile(out), test::ReadFile(err)};
-}
-
-Outcome RunGraphs(const test::ScratchDir& dir, const std::string& arguments) {
-  return RunOrvex(dir, "graphs " + arguments);
-}
 
 // The one-case fixture beside the data file of its project (one clay layer,
 // 3 ft, English, factors of safety), as a run leaves them.
@@ -44,7 +24,7 @@ fs::path ProjectWithResults(const test::ScratchDir& dir, const std::string& plot
 TEST(GraphsCommand, ListsTitlesAxesLinesAndPointCounts) {
   test::ScratchDir dir;
   const fs::path plot = ProjectWithResults(dir, "plot_one_case.ox8p");
-  const Outcome run = RunGraphs(dir, "'" + plot.string() + "'");
+  const test::OrvexOutcome run = test::RunOrvex({"graphs", plot.string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   for (const char* expected : {
            ": 14 graphs\n",
@@ -71,7 +51,7 @@ TEST(GraphsCommand, ListsTitlesAxesLinesAndPointCounts) {
 TEST(GraphsCommand, JsonCarriesEveryPoint) {
   test::ScratchDir dir;
   const fs::path plot = ProjectWithResults(dir, "plot_one_case.ox8p");
-  const Outcome run = RunGraphs(dir, "--json '" + plot.string() + "'");
+  const test::OrvexOutcome run = test::RunOrvex({"graphs", "--json", plot.string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto json = nlohmann::json::parse(run.out);
   const auto& graphs = json.at("graphs");
@@ -92,7 +72,7 @@ TEST(GraphsCommand, JsonCarriesEveryPoint) {
 TEST(GraphsCommand, CsvWritesOneFilePerGraph) {
   test::ScratchDir dir;
   const fs::path plot = ProjectWithResults(dir, "plot_one_case.ox8p");
-  const Outcome run = RunGraphs(dir, "--csv '" + (dir / "csv").string() + "' '" + plot.string() + "'");
+  const test::OrvexOutcome run = test::RunOrvex({"graphs", "--csv", (dir / "csv").string(), plot.string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(test::ReadFile(dir / "csv" / "pltTip.csv"),
             "Dia=3 ft: Ultimate Tip Resistance (tons),Dia=3 ft: Depth (ft)\r\n"
@@ -110,14 +90,14 @@ TEST(GraphsCommand, CsvWritesOneFilePerGraph) {
 TEST(GraphsCommand, UnreadableFilesEndWithAMessageAndExitCodeOne) {
   test::ScratchDir dir;
   const fs::path plot = ProjectWithResults(dir, "plot_word_not_a_number.ox8p");
-  Outcome run = RunGraphs(dir, "'" + plot.string() + "'");
+  test::OrvexOutcome run = test::RunOrvex({"graphs", plot.string()});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("An error occured in running the main program.\n"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Error on Line 6 Item 3\nA floating point number was expected but not found."),
             std::string::npos)
       << run.err;
 
-  run = RunGraphs(dir, "--data '" + (dir / "missing.ox8d").string() + "' '" + plot.string() + "'");
+  run = test::RunOrvex({"graphs", "--data", (dir / "missing.ox8d").string(), plot.string()});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("missing.ox8d"), std::string::npos) << run.err;
 }
@@ -132,9 +112,9 @@ TEST(GraphsCommand, ReadsWhatTheEngineWritesForEveryExample) {
     test::ScratchDir dir;
     const fs::path data = dir / entry.path().filename();
     fs::copy_file(entry.path(), data);
-    const Outcome run = RunOrvex(dir, "run '" + data.string() + "'");
+    const test::OrvexOutcome run = test::RunOrvex({"run", data.string()});
     ASSERT_EQ(run.exitCode, 0) << data << "\n" << run.out << run.err;
-    const Outcome graphs = RunGraphs(dir, "'" + fs::path(data).replace_extension(".ox8p").string() + "'");
+    const test::OrvexOutcome graphs = test::RunOrvex({"graphs", fs::path(data).replace_extension(".ox8p").string()});
     EXPECT_EQ(graphs.exitCode, 0) << data << "\n" << graphs.err;
     EXPECT_NE(graphs.out.find("\npltSkin: Ultimate Skin Friction vs Depth\n"), std::string::npos) << graphs.out;
     EXPECT_NE(graphs.out.find("\npltAxial: Axial Load vs Settlement (averaged)\n"), std::string::npos)

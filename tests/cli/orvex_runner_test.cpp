@@ -1,12 +1,9 @@
 // The runner as a user calls it: the built `orvex` program, its output and
 // its exit code.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 #include "test_support.h"
 
@@ -14,34 +11,9 @@ namespace orvex {
 namespace {
 
 namespace fs = std::filesystem;
-using test::BinaryDir;
+using test::RunOrvex;
 using test::ScratchDir;
 using test::TestData;
-
-struct Outcome {
-  int exitCode = -1;
-  std::string out;  // standard output
-  std::string err;  // standard error
-};
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-Outcome RunOrvex(const std::vector<std::string>& arguments) {
-  ScratchDir capture("orvex-cli");
-  std::string command = Quoted((BinaryDir() / "orvex").string());
-  for (const std::string& argument : arguments) command += " " + Quoted(argument);
-  command += " >" + Quoted((capture / "out").string()) + " 2>" + Quoted((capture / "err").string());
-  Outcome outcome;
-  const int status = std::system(command.c_str());
-  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-  outcome.out = test::ReadFile(capture / "out");
-  outcome.err = test::ReadFile(capture / "err");
-  return outcome;
-}
 
 fs::path CopyOf(const fs::path& source, const fs::path& folder, const std::string& name) {
   fs::create_directories(folder);
@@ -52,12 +24,12 @@ fs::path CopyOf(const fs::path& source, const fs::path& folder, const std::strin
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(OrvexRunner, HelpAndVersion) {
-  const Outcome help = RunOrvex({"--help"});
+  const test::OrvexOutcome help = RunOrvex({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(Contains(help.out, "run")) << help.out;
   EXPECT_TRUE(Contains(help.out, "check")) << help.out;
 
-  const Outcome version = RunOrvex({"--version"});
+  const test::OrvexOutcome version = RunOrvex({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_TRUE(Contains(version.out, "2017.8.4")) << version.out;
 
@@ -68,7 +40,7 @@ TEST(OrvexRunner, RunReportsStatusAndResultFilesPerFile) {
   ScratchDir dir("orvex-run");
   const fs::path data = CopyOf(TestData("minimal_sand.ox8d"), dir / "job one", "shaft.ox8d");
 
-  const Outcome run = RunOrvex({"run", data.string()});
+  const test::OrvexOutcome run = RunOrvex({"run", data.string()});
 
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_TRUE(Contains(run.out, data.string() + ": completed (status 0)")) << run.out;
@@ -84,7 +56,7 @@ TEST(OrvexRunner, RunGoesOnAfterAFailedFileAndFailsTheExitCode) {
   const fs::path data = CopyOf(TestData("minimal_sand.ox8d"), dir.path(), "good.ox8d");
   const std::string missing = (dir / "missing.ox8d").string();
 
-  const Outcome run = RunOrvex({"run", missing, data.string()});
+  const test::OrvexOutcome run = RunOrvex({"run", missing, data.string()});
 
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(Contains(run.err, missing + ": ")) << run.err;
@@ -96,7 +68,7 @@ TEST(OrvexRunner, RunJsonListsEveryFile) {
   const fs::path data = CopyOf(TestData("minimal_sand.ox8d"), dir.path(), "shaft.ox8d");
   const std::string missing = (dir / "missing.ox8d").string();
 
-  const Outcome run = RunOrvex({"run", "--json", data.string(), missing});
+  const test::OrvexOutcome run = RunOrvex({"run", "--json", data.string(), missing});
 
   EXPECT_EQ(run.exitCode, 1);
   const nlohmann::json runs = nlohmann::json::parse(run.out);
@@ -120,7 +92,7 @@ TEST(OrvexRunner, RunJsonStaysParsableWhenTheEngineWritesToTheConsole) {
   ScratchDir dir("orvex-run");
   const fs::path data = CopyOf(TestData("design_load_never_reached.ox8d"), dir.path(), "deep.ox8d");
 
-  const Outcome run = RunOrvex({"run", "--json", data.string()});
+  const test::OrvexOutcome run = RunOrvex({"run", "--json", data.string()});
 
   EXPECT_EQ(run.exitCode, 1);
   const nlohmann::json runs = nlohmann::json::parse(run.out);
@@ -132,14 +104,14 @@ TEST(OrvexRunner, RunJsonStaysParsableWhenTheEngineWritesToTheConsole) {
 
 TEST(OrvexRunner, CheckPrintsEveryProblemOrNone) {
   const std::string sound = TestData("minimal_sand.ox8d").string();
-  const Outcome good = RunOrvex({"check", sound});
+  const test::OrvexOutcome good = RunOrvex({"check", sound});
   EXPECT_EQ(good.exitCode, 0);
   EXPECT_EQ(good.out, sound + ": no problems found\n");
 
   ScratchDir dir("orvex-check");
   const fs::path broken = dir / "broken.ox8d";
   test::WriteFile(broken, "Title\r\n1 \r\n2 1 1 1 0 2 0 0 0 0 0\r\n3 0 0 x 0 0 4000000\r\n1 10 30 2 3\r\n");
-  const Outcome bad = RunOrvex({"check", broken.string()});
+  const test::OrvexOutcome bad = RunOrvex({"check", broken.string()});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(bad.out, broken.string() + ":4: item 4: expected a real number (bell angle BELANGL), found \"x\"\n" +
                          broken.string() + ":6: the file ends early: expected the header line of layer 1\n");

@@ -1,8 +1,6 @@
 // The capacity results that `orvex run` prints per case, as text and as JSON.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -15,18 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-};
-
-Outcome RunOrvex(const std::string& arguments, const fs::path& capture) {
-  const std::string command =
-      "'" + (test::BinaryDir() / "orvex").string() + "' " + arguments + " >'" + (capture / "out").string() + "' 2>'" + (capture / "err").string() + "'";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadFile(capture / "out")};
-}
-
 struct RunSummary : ::testing::Test {
   test::ScratchDir dir{"orvex-summary"};
   fs::path Copy(const std::string& fixture) {
@@ -38,7 +24,7 @@ struct RunSummary : ::testing::Test {
 
 TEST_F(RunSummary, TextGivesTheLengthFoundAndTheDesignValues) {
   const fs::path data = Copy("belled_shaft_ratio_2_at_30_degrees.ox8d");
-  const Outcome run = RunOrvex("run '" + data.string() + "'", dir.path());
+  const test::OrvexOutcome run = test::RunOrvex({"run", data.string()});
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("  case 1: diameter 3.00 FT, base 6.00 FT, length found 22.0 FT\n"), std::string::npos)
       << run.out;
@@ -49,7 +35,7 @@ TEST_F(RunSummary, TextGivesTheLengthFoundAndTheDesignValues) {
 
 TEST_F(RunSummary, JsonCarriesUnitsCasesAndFootByFootRows) {
   const fs::path data = Copy("belled_shaft_ratio_2_at_30_degrees.ox8d");
-  const Outcome run = RunOrvex("run --json '" + data.string() + "'", dir.path());
+  const test::OrvexOutcome run = test::RunOrvex({"run", "--json", data.string()});
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const nlohmann::json all = nlohmann::json::parse(run.out);
   ASSERT_EQ(all.size(), 1u);
@@ -74,10 +60,10 @@ TEST_F(RunSummary, JsonCarriesUnitsCasesAndFootByFootRows) {
 
 TEST_F(RunSummary, StoppedRunSaysTheDesignLoadWasNotReached) {
   const fs::path data = Copy("design_load_beyond_profile.ox8d");
-  const Outcome text = RunOrvex("run '" + data.string() + "'", dir.path());
+  const test::OrvexOutcome text = test::RunOrvex({"run", data.string()});
   EXPECT_NE(text.exitCode, 0);
   EXPECT_NE(text.out.find("  case 1: diameter 3.00 FT, design load not reached\n"), std::string::npos) << text.out;
-  const Outcome json = RunOrvex("run --json '" + data.string() + "'", dir.path());
+  const test::OrvexOutcome json = test::RunOrvex({"run", "--json", data.string()});
   const nlohmann::json file = nlohmann::json::parse(json.out)[0];
   EXPECT_EQ(file["status"], 7);
   EXPECT_TRUE(file["cases"][0]["length"].is_null());
@@ -85,7 +71,7 @@ TEST_F(RunSummary, StoppedRunSaysTheDesignLoadWasNotReached) {
 
 TEST_F(RunSummary, SingleCasePrintsItsTrendCurveAsATable) {
   const fs::path data = Copy("uplift_clay_water_at_20_ft.ox8d");
-  const Outcome run = RunOrvex("run '" + data.string() + "'", dir.path());
+  const test::OrvexOutcome run = test::RunOrvex({"run", data.string()});
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const size_t table = run.out.find("  load-settlement curve (trend):\n      top load, TONS    settlement, IN\n");
   ASSERT_NE(table, std::string::npos) << run.out;
@@ -107,7 +93,7 @@ TEST_F(RunSummary, SingleCasePrintsItsTrendCurveAsATable) {
 // carries them in E10.3 (English charts in inches and pounds).
 TEST_F(RunSummary, JsonCarriesTheThreeCurvesAndTheDesignChartsOfThePlotData) {
   const fs::path data = Copy("design_charts_sand_over_clay.ox8d");
-  const Outcome run = RunOrvex("run --json '" + data.string() + "'", dir.path());
+  const test::OrvexOutcome run = test::RunOrvex({"run", "--json", data.string()});
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const nlohmann::json file = nlohmann::json::parse(run.out)[0];
   EXPECT_EQ(file["units"]["movement"], "IN");

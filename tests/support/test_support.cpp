@@ -1,7 +1,9 @@
 #include "test_support.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -63,5 +65,29 @@ fs::path TestData(const std::string& name) { return fs::path(ORVEX_TEST_DATA_DIR
 fs::path Example(const std::string& name) { return fs::path(ORVEX_EXAMPLES_DIR) / name; }
 
 fs::path BinaryDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+namespace {
+
+// `text` as one word of the shell, a single quote in it included.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+}  // namespace
+
+OrvexOutcome RunOrvex(const std::vector<std::string>& arguments) {
+  ScratchDir capture("orvex-cli");
+  std::string command = Quoted((BinaryDir() / "orvex").string());
+  for (const std::string& argument : arguments) command += " " + Quoted(argument);
+  command += " >" + Quoted((capture / "out").string()) + " 2>" + Quoted((capture / "err").string());
+  OrvexOutcome outcome;
+  const int status = std::system(command.c_str());
+  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+  outcome.out = ReadFile(capture / "out");
+  outcome.err = ReadFile(capture / "err");
+  return outcome;
+}
 
 }  // namespace orvex::test

@@ -1,4 +1,5 @@
-// Helpers shared by the test suites: scratch directories and file access.
+// Helpers shared by the test suites: scratch directories, file access and
+// runs of the built `orvex` program.
 #pragma once
 
 #include <filesystem>
@@ -43,5 +44,18 @@ std::filesystem::path TestData(const std::string& name);
 std::filesystem::path Example(const std::string& name);
 // The directory that holds the test programs, the engine library and `orvex`.
 std::filesystem::path BinaryDir();
+
+// What a run of the built `orvex` program gave: its exit code (-1 when it did
+// not exit normally), standard output and standard error.
+struct OrvexOutcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs `orvex` from BinaryDir() with `arguments`, each passed as one word
+// whatever it holds (blanks, quotes), and captures its output in a scratch
+// directory of its own.
+OrvexOutcome RunOrvex(const std::vector<std::string>& arguments);
 
 }  // namespace orvex::test
