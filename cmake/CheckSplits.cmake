@@ -21,10 +21,20 @@ endfunction()
 # The engine: no Qt, no front-end code.
 orvex_forbid_links(orvex_engine "^Qt" "orvex_frontend")
 orvex_forbid_links(Orvex2017_DLL "^Qt" "orvex_frontend")
-# The front end's non-visual core and the runner: never the engine, no widgets.
-foreach(t orvex_frontend_core orvex)
-  orvex_forbid_links(${t} "orvex_engine" "Orvex2017_DLL" "Widgets")
+# The front end's non-visual core: never the engine, no Qt beyond QtCore.
+orvex_forbid_links(orvex_frontend_core "orvex_engine" "Orvex2017_DLL" "^Qt6?::(Gui|Widgets|OpenGL|Svg|PrintSupport)")
+# Graph painting and the runner: never the engine, no widgets.
+foreach(t orvex_render orvex)
+  orvex_forbid_links(${t} "orvex_engine" "Orvex2017_DLL" "Widgets" "orvex_gui")
 endforeach()
+# The window families and the program: never the engine.
+foreach(t orvex_gui_entry orvex_gui_graphs orvex_gui_views orvex_gui_main winorvex2017)
+  orvex_forbid_links(${t} "orvex_engine" "Orvex2017_DLL")
+endforeach()
+# A lower window family never links a higher one.
+orvex_forbid_links(orvex_gui_entry "orvex_gui_(graphs|views|main)")
+orvex_forbid_links(orvex_gui_graphs "orvex_gui_(views|main)")
+orvex_forbid_links(orvex_gui_views "orvex_gui_(graphs|main)")
 
 # No front-end source includes an engine header.
 file(GLOB_RECURSE _frontend_sources

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that ORVEX builds and tests with. Safe to run
-# again: it only calls apt-get when a package is missing.
+# Installs the Debian 12 packages that ORVEX builds with. Safe to run again:
+# it only calls apt-get when a package is missing.
+#   install-deps.sh         what the program needs to build and run
+#   install-deps.sh test    that, and what the test suites need besides
+#                           (a virtual display, the fuzzers' compiler, a
+#                           spreadsheet program to open exported workbooks)
 set -euo pipefail
 
 packages=(
@@ -8,7 +12,19 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   locales  # locale sources: the run pipeline suite builds a decimal-comma locale privately
+  # the windows: Qt 6 Widgets, printing, SVG, OpenGL with GLU, and the xcb platform
+  qt6-base-dev qt6-svg-dev libqt6opengl6-dev qt6-qpa-plugins
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0 fonts-dejavu-core
+  libxlsxwriter-dev  # spreadsheet export of graphs
+  xdg-utils          # opening reports, manuals and workbooks with the desktop's programs
 )
+if [ "${1:-}" = "test" ]; then
+  packages+=(
+    xvfb xauth                          # a display for the window tests
+    clang libclang-rt-14-dev            # libFuzzer targets
+    libreoffice-calc-nogui              # opens exported workbooks in a test
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
