@@ -22,6 +22,7 @@ endfunction()
 orvex_forbid_links(orvex_engine "^Qt" "orvex_frontend")
 orvex_forbid_links(Orvex2017_DLL "^Qt" "orvex_frontend")
 # The front end's non-visual core: never the engine, no Qt beyond QtCore.
+orvex_forbid_links(orvex_export "orvex_engine" "Orvex2017_DLL" "^Qt")
 orvex_forbid_links(orvex_frontend_core "orvex_engine" "Orvex2017_DLL" "^Qt6?::(Gui|Widgets|OpenGL|Svg|PrintSupport)")
 # Graph painting and the runner: never the engine, no widgets.
 foreach(t orvex_render orvex)
