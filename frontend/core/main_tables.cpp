@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "column_types.h"
+#include "layer_edit.h"
 
 namespace orvex::frontend {
 
@@ -148,7 +149,7 @@ TMainTables::TMainTables() {
   D.SetIdentifier(21);
   D.Caption = "Soil Layer Data";
   D.SetMinRows(1);
-  D.MaxRows = 20;
+  D.MaxRows = kMaxSoilLayers;
   D.TopLeft = "Layer";
   AddColumn(D, Enum({"                    Soil Type                      "},
                     std::vector<std::string>(SoilTypeNames().begin(), SoilTypeNames().end())));

@@ -3,7 +3,7 @@
 // parameter table), the nine parameter-table templates it copies from by
 // soil type, and the depth list of generated t-z curves TblTZDepth.
 //
-// Soil layer table D (Identifier 21, rows 1..20 for editing):
+// Soil layer table D (Identifier 21, rows 1..kMaxSoilLayers for editing):
 //   0 soil type 1..9 (enumeration)   1 depth at bottom, L2
 //   2 parameter table (by soil type) 3 max. side friction QS, F/L2^2
 //   4 max. end bearing QB, F/L2^2    5, 6 LRFD resistance factors RS, RB (default 1)
