@@ -1,0 +1,30 @@
+// The file a workbook is written to before it takes the target's place: an
+// empty temporary file beside the target (same folder, so the rename is
+// atomic), removed again unless Commit() renamed it over the target.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace orvex::frontend {
+
+class TWorkbookTarget {
+ public:
+  // Raises EWorkbookExportError when no file can be made beside `target`.
+  explicit TWorkbookTarget(std::filesystem::path target);
+  ~TWorkbookTarget();
+  TWorkbookTarget(const TWorkbookTarget&) = delete;
+  TWorkbookTarget& operator=(const TWorkbookTarget&) = delete;
+
+  const std::string& TemporaryPath() const { return temporary_; }
+  // Gives the written file the target's permissions (those of the file it
+  // replaces, else a new file's) and renames it over the target; raises
+  // EWorkbookExportError when it cannot.
+  void Commit();
+
+ private:
+  std::filesystem::path target_;
+  std::string temporary_;
+};
+
+}  // namespace orvex::frontend
