@@ -1,0 +1,112 @@
+#include "views/dlg_side_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "entry/project_session.h"
+#include "views/side_view_painter.h"
+
+namespace orvex::gui {
+
+namespace {
+// A printed page is laid out as a screen window of this width.
+constexpr int kPrintLogicalWidth = 900;
+}  // namespace
+
+TSideViewCanvas::TSideViewCanvas(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(320, 240);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TSideViewCanvas::SetScene(const TModelScene& scene) {
+  scene_ = scene;
+  update();
+}
+
+void TSideViewCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintSideView(painter, rect(), scene_, palette().color(QPalette::Base));
+}
+
+TDlgSideView::TDlgSideView(TProjectSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+  setWindowTitle(tr("Elevation View"));
+  setObjectName(QStringLiteral("TDlgSideView"));
+  auto* layout = new QVBoxLayout(this);
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(new QLabel(tr("Pile Geometry"), this));
+  bar->addStretch();
+  auto* save = new QPushButton(tr("&Save Picture..."), this);
+  auto* print = new QPushButton(tr("&Print"), this);
+  bar->addWidget(save);
+  bar->addWidget(print);
+  layout->addLayout(bar);
+  canvas_ = new TSideViewCanvas(this);
+  layout->addWidget(canvas_, 1);
+  connect(print, &QPushButton::clicked, this, &TDlgSideView::PrintClick);
+  connect(save, &QPushButton::clicked, this, &TDlgSideView::SaveClick);
+  for (auto signal : {&TProjectSession::Changed, &TProjectSession::UnitsChanged, &TProjectSession::ProjectReplaced})
+    connect(&session_, signal, this, &TDlgSideView::Reload);
+  Reload();
+}
+
+void TDlgSideView::Reload() { canvas_->SetScene(BuildModelScene(session_.Project(), nullptr, TViewFlags{})); }
+
+QImage TDlgSideView::RenderImage(const QSize& size) const {
+  QImage image(size, QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.setFont(canvas_->font());
+  PaintSideView(painter, QRect(QPoint(0, 0), size), canvas_->Scene());
+  return image;
+}
+
+bool TDlgSideView::SavePicture(const QString& path, QString* error) const {
+  if (RenderImage(canvas_->size()).save(path, "PNG")) return true;
+  if (error != nullptr) *error = tr("The picture could not be saved to\n%1").arg(QDir::toNativeSeparators(path));
+  return false;
+}
+
+void TDlgSideView::PrintTo(QPrinter& printer) const {
+  QPainter painter(&printer);
+  if (!painter.isActive()) return;
+  // Lay the page out as a window of screen-like size so that the drawing
+  // keeps its proportions and its text size.
+  const QRect page = painter.viewport();
+  const int logicalHeight = kPrintLogicalWidth * page.height() / std::max(page.width(), 1);
+  painter.setWindow(0, 0, kPrintLogicalWidth, logicalHeight);
+  // Text in pixels of the window, not points of the printer.
+  QFont font = canvas_->font();
+  font.setPixelSize(QFontInfo(canvas_->font()).pixelSize());
+  painter.setFont(font);
+  PaintSideView(painter, QRect(0, 0, kPrintLogicalWidth, logicalHeight), canvas_->Scene());
+}
+
+void TDlgSideView::PrintClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(windowTitle());
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PrintTo(printer);
+  QApplication::restoreOverrideCursor();
+}
+
+void TDlgSideView::SaveClick() {
+  QString path =
+      QFileDialog::getSaveFileName(this, tr("Save Picture"), QString(), tr("PNG files (*.png)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+  QString error;
+  if (!SavePicture(path, &error)) QMessageBox::information(this, windowTitle(), error);
+}
+
+}  // namespace orvex::gui
