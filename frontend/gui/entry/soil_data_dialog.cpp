@@ -122,7 +122,7 @@ QWidget* TDlgSoils::BuildPage(const TSoilPage& page, TPageWidgets& widgets) {
     widgets.fields.push_back(pair);
     ++row;
   }
-  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(3, 1);
 
   auto* layout = new QVBoxLayout(box);
   layout->addWidget(widgets.title);
@@ -142,7 +142,6 @@ QWidget* TDlgSoils::BuildPage(const TSoilPage& page, TPageWidgets& widgets) {
   layout->addLayout(body);
   for (const TSoilNote& note : page.notes) {
     auto* label = new QLabel(QString::fromUtf8(note.text).trimmed(), box);
-    label->setWordWrap(true);
     label->setProperty("sandMethods", note.sandMethods);
     widgets.notes.push_back(label);
     layout->addWidget(label);
@@ -156,13 +155,19 @@ void TDlgSoils::SetLayer(int layerNumber, int layerType) {
   layerType_ = layerType;
   setWindowTitle(QStringLiteral("Data for Layer %1").arg(layerNumber));
   const int current = CurrentPage();
-  for (int p = 0; p < tabs_->count(); ++p) tabs_->setTabVisible(p, p == current);
+  // Only the layer's page shows, and only its size counts.
+  for (int p = 0; p < tabs_->count(); ++p) {
+    tabs_->setTabVisible(p, p == current);
+    const auto policy = p == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+    tabs_->widget(p)->setSizePolicy(policy, policy);
+  }
   if (current >= 0) {
     tabs_->setCurrentIndex(current);
     pages_[static_cast<std::size_t>(current)].title->setText(
         QString::fromUtf8(SoilPageTitle(SoilPages()[static_cast<std::size_t>(current)], layerType)));
   }
   Load();
+  adjustSize();
 }
 
 int TDlgSoils::CurrentPage() const { return SoilPageOf(layerType_); }
