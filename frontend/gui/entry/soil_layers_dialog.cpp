@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -100,10 +101,10 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectSession& session, QWidget* parent) : QWid
   connect(insert_, &QPushButton::clicked, this, &TDlgSoilLayers::InsertLayerClick);
   connect(add_, &QPushButton::clicked, this, &TDlgSoilLayers::AddLayerClick);
   connect(delete_, &QPushButton::clicked, this, &TDlgSoilLayers::DeleteLayerClick);
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  connect(close, &QPushButton::clicked, this, &TDlgSoilLayers::CloseWindow);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  connect(escape, &QShortcut::activated, this, &TDlgSoilLayers::CloseWindow);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(insert_);
@@ -331,6 +332,15 @@ void TDlgSoilLayers::EditLayer(int row) {
   soils.SetLayer(row + 1, d.GetIntValue(frontend::kSoilType, row));
   soils.exec();
   Reload();
+}
+
+void TDlgSoilLayers::CloseWindow() {
+  // Inside the main window the frame is closed, which asks this window first.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    frame->close();
+  } else {
+    close();
+  }
 }
 
 void TDlgSoilLayers::closeEvent(QCloseEvent* event) {

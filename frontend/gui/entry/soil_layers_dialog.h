@@ -65,6 +65,8 @@ class TDlgSoilLayers : public QWidget {
   void InsertLayerClick();
   void DeleteLayerClick();
   void EditLayer(int row);
+  // Closes the window (its frame inside the main window), storing first.
+  void CloseWindow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -3,13 +3,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "entry/data_edit.h"
+#include "entry/input_windows.h"
 #include "entry/soil_data_dialog.h"
 #include "entry/soil_layers_model.h"
 #include "entry/user_message.h"
@@ -188,6 +192,38 @@ TEST_F(SoilLayers, EditButtonOpensTheLayerDataAndTheGridFollowsIt) {
   EXPECT_EQ(caption, "Data for Layer 2");
   EXPECT_EQ(CellNumber(Layer(1), 0, 0), 2500);
   EXPECT_EQ(window->FocusRow(), 1);
+}
+
+TEST_F(SoilLayers, OneWindowInTheMainAreaWhoseCloseIsRefusedWhileAnEntryIsWrong) {
+  test::SetProfile(session, {1, 2});
+  QMdiArea area;
+  area.resize(1000, 500);
+  area.show();
+  ShowInputWindow(TInputWindow::SoilLayers, session, area);
+  ShowInputWindow(TInputWindow::SoilLayers, session, area);
+  ASSERT_EQ(area.subWindowList().size(), 1);
+  QPointer<QMdiSubWindow> frame = area.subWindowList().front();
+  auto* layers = qobject_cast<TDlgSoilLayers*>(frame->widget());
+  ASSERT_NE(layers, nullptr);
+  EXPECT_EQ(frame->windowTitle(), "Soill Layers");
+  area.setActiveSubWindow(frame);
+
+  TDataEdit* depth = layers->ValueField(1, Model::kDepth);
+  QTest::mouseClick(depth, Qt::LeftButton);
+  depth->selectAll();
+  QTest::keyClicks(depth, "7");
+  EXPECT_FALSE(CommitActiveInputWindow(area));
+  EXPECT_EQ(messages.last(), "Depth at Bottom of layer 2 must be greater than 10 ft, the bottom of layer 1.");
+  layers->CloseWindow();
+  test::ProcessEvents();
+  ASSERT_FALSE(frame.isNull());
+
+  QTest::keyClicks(depth, "0");  // 70
+  EXPECT_TRUE(CommitActiveInputWindow(area));
+  EXPECT_EQ(D().GetFloatValue(frontend::kBottomDepth, 1), 70);
+  layers->CloseWindow();
+  test::ProcessEvents();
+  EXPECT_TRUE(frame.isNull());
 }
 
 TEST_F(SoilLayers, Screenshot) {
