@@ -1,0 +1,136 @@
+// The File commands of the main window: New, Open, Save, Save As, opening a
+// named file, and asking to keep changes before the project is replaced.
+#include <QDir>
+#include <QFileInfo>
+#include <QStatusBar>
+
+#include "data_file_kind.h"
+#include "main/main_window.h"
+#include "main/window_caption.h"
+#include "plot_project_of.h"
+#include "run_files.h"
+
+namespace orvex::gui {
+
+namespace {
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+// Yes proceeds only when the project really got saved under a name.
+bool TMainWindow::AskToKeepChanges() {
+  if (!session_.Project().Changed()) return true;
+  switch (prompts_->AskSaveChanges()) {
+    case QMessageBox::Cancel: return false;
+    case QMessageBox::No: return true;
+    default: return FileSave() && !IsDefaultFileName(ToQString(session_.Project().FileName));
+  }
+}
+
+bool TMainWindow::FileNew() {
+  if (!AskToKeepChanges()) return false;
+  session_.ReplaceProject(frontend::TProgramData::Create(session_.Tables()));
+  readFailed_ = false;
+  AfterProjectReplaced();
+  return true;
+}
+
+bool TMainWindow::FileOpen() {
+  if (!AskToKeepChanges()) return false;
+  const std::optional<TChosenFile> chosen = prompts_->ChooseOpenFile(QDir::currentPath());
+  return chosen && OpenFile(chosen->path, chosen->filter);
+}
+
+void TMainWindow::OpenNamedFile(const QString& path) {
+  const auto reader = frontend::ReaderForFile(path.toStdString());
+  if (!reader || !AskToKeepChanges()) return;
+  OpenFile(path, *reader);
+}
+
+void TMainWindow::OpenArgument(const QString& argument) {
+  QString name = argument;
+  if (!QFileInfo(name).fileName().contains(QLatin1Char('.'))) name += QStringLiteral(".ox8d");
+  const auto reader = frontend::ReaderForFile(name.toStdString());
+  if (reader && QFileInfo(name).isFile())
+    OpenFile(name, *reader);
+  else
+    statusBar()->showMessage(QStringLiteral("%1 was not found: a new project is open.").arg(name));
+}
+
+// A file that failed to read still becomes the project (with what was read)
+// so that the user can mend it, but it is marked so that Save asks for a name.
+bool TMainWindow::OpenFile(const QString& path, int filter) {
+  const QString file = QFileInfo(path).absoluteFilePath();
+  if (filter < frontend::TProgramData::kCurrentFormat || filter > frontend::TProgramData::kFormat60)
+    filter = frontend::ReaderForFile(file.toStdString()).value_or(frontend::TProgramData::kCurrentFormat);
+  CloseChildWindows();
+  QDir::setCurrent(QFileInfo(file).absolutePath());
+  auto read = frontend::TProgramData::CreateFromFile(session_.Tables(), file.toStdString(), filter);
+  session_.ReplaceProject(std::move(read.project));
+  readFailed_ = read.error.has_value();
+  AfterProjectReplaced();
+  if (readFailed_) {
+    prompts_->Inform(QStringLiteral("%1\n%2").arg(file, ToQString(*read.error)));
+  } else {
+    const orvex::TRunFiles files = orvex::RunFilesOf(session_.Project().FileName);
+    if (std::filesystem::exists(files.plot)) {
+      const bool shown = frontend::ReadPlotData(files.plot, false, session_.Project(), session_.Graphs());
+      session_.SetResultsShown(shown);
+    }
+    SetResultButtons();
+  }
+  if (recent_.MoveToTop(file)) StoreSettings();
+  return !readFailed_;
+}
+
+void TMainWindow::AfterProjectReplaced() {
+  UpdateCaption();
+  ClearResults();
+  session_.Tables().ShowResistanceFactors(session_.Project().NLRFD == 1);
+  Close3DView();
+}
+
+// A project never named, read from an earlier format, or whose reading
+// failed is saved under a name the user picks.
+bool TMainWindow::FileSave() {
+  const QString name = ToQString(session_.Project().FileName);
+  if (readFailed_ || IsDefaultFileName(name) || !HasCurrentExtension(name)) return FileSaveAs();
+  return WriteProject();
+}
+
+bool TMainWindow::FileSaveAs() {
+  frontend::TProgramData& project = session_.Project();
+  const QString current = ToQString(project.FileName);
+  const QString proposed = QDir::current().absoluteFilePath(WithCurrentExtension(current));
+  const auto chosen = prompts_->ChooseSaveFile(QStringLiteral("Save %1 As").arg(DisplayName(current)), proposed);
+  bool saved = false;
+  if (chosen) {
+    QString path = QFileInfo(*chosen).absoluteFilePath();
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ox8d");
+    project.FileName = path.toStdString();
+    saved = WriteProject();
+    if (saved) {
+      readFailed_ = false;
+    } else {
+      project.FileName = current.toStdString();
+    }
+    UpdateCaption();
+    StoreSettings();
+  } else {
+    fileSaved_ = false;
+  }
+  ClearResults();
+  CloseChildWindows();
+  return saved;
+}
+
+bool TMainWindow::WriteProject() {
+  try {
+    session_.Project().Save();
+    return true;
+  } catch (const std::exception& e) {
+    prompts_->Inform(QStringLiteral("An error occured during saving\n%1").arg(ToQString(e.what())));
+    return false;
+  }
+}
+
+}  // namespace orvex::gui

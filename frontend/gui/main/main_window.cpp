@@ -1,0 +1,156 @@
+#include "main/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include "entry/input_windows.h"
+#include "main/text_editor.h"
+#include "main/window_caption.h"
+#include "run_files.h"
+#include "views/model_views.h"
+
+// The icons live in this static library, so the program must load them.
+static void InitMainIcons() { Q_INIT_RESOURCE(main_icons); }
+
+namespace orvex::gui {
+
+TMainWindow::TMainWindow(std::unique_ptr<TMainPrompts> prompts, QWidget* parent)
+    : QMainWindow(parent),
+      prompts_(prompts ? std::move(prompts) : std::make_unique<TDialogPrompts>(this)),
+      area_(new QMdiArea(this)),
+      actions_(BuildMainActions(*this)),
+      settings_(LoadMainSettings()),
+      recent_(settings_.recentFiles),
+      engineDirectory_(QString::fromStdString(orvex::ExecutableDirectory().string())) {
+  InitMainIcons();
+  setWindowIcon(QIcon(QStringLiteral(":/icons/view3d.svg")));
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(area_);
+  setAcceptDrops(true);
+  statusBar()->showMessage(QString());
+  resize(1100, 720);
+  ConnectFileAndDataMenus();
+  ConnectComputationAndGraphics();
+  ConnectWindowAndHelp();
+  connect(&runner_, &TRunController::Finished, this, &TMainWindow::OnRunFinished);
+  connect(&runner_, &TRunController::Waiting, this, [this](const QString& message) { statusBar()->showMessage(message); });
+  UpdateCaption();
+}
+
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::SetWordProcessor(const QString& command) {
+  settings_.wordProcessor = command;
+  StoreSettings();
+}
+
+void TMainWindow::UpdateCaption() {
+  setWindowTitle(WindowCaption(QString::fromStdString(session_.Project().FileName)));
+}
+
+void TMainWindow::SetResultButtons() {
+  const orvex::TRunFiles files = orvex::RunFilesOf(session_.Project().FileName);
+  const bool shown = session_.ResultsShown();
+  const bool tz = shown && session_.Graphs().showtzcurves;
+  actions_.viewOutputButton->setEnabled(QFileInfo::exists(QString::fromStdString(files.report.string())));
+  for (QAction* button : {actions_.combinedButton, actions_.combinedDesignButton, actions_.settlementButton})
+    button->setEnabled(shown);
+  actions_.tzButton->setEnabled(tz);
+  actions_.qwButton->setEnabled(tz);
+}
+
+void TMainWindow::ClearResults() {
+  session_.Graphs().ShowOutput = false;
+  session_.Graphs().showtzcurves = false;
+  session_.SetResultsShown(false);
+  for (QAction* button : actions_.ResultButtons()) button->setEnabled(false);
+}
+
+void TMainWindow::CloseChildWindows() { area_->closeAllSubWindows(); }
+
+void TMainWindow::Close3DView() {
+  if (view3d_) view3d_->close();
+}
+
+void TMainWindow::StoreSettings() {
+  settings_.recentFiles = recent_.Files();
+  StoreMainSettings(settings_);
+}
+
+void TMainWindow::ShowTextFile(const std::filesystem::path& file) {
+  if (!StartTextEditor(settings_.wordProcessor, QString::fromStdString(file.string())))
+    prompts_->Inform(QString::fromLatin1(kEditorFailedMessage));
+}
+
+void TMainWindow::OpenHelpDocument(const char* name) {
+  const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(name));
+  if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    prompts_->Inform(QStringLiteral("The document %1 could not be opened.").arg(path));
+}
+
+// The 3-D menu and buttons live as long as the 3-D view.
+void TMainWindow::Show3D() {
+  if (!view3d_) {
+    Show3DView(session_, *area_);
+    view3d_ = area_->activeSubWindow();
+    if (view3d_) {
+      connect(view3d_, &QObject::destroyed, this, [this] {
+        actions_.view3dMenu->menuAction()->setVisible(false);
+        for (QAction* button : actions_.view3dButtons) button->setVisible(false);
+      });
+    }
+  } else {
+    area_->setActiveSubWindow(view3d_);
+  }
+  const bool exists = !view3d_.isNull();
+  actions_.view3dMenu->menuAction()->setVisible(exists);
+  for (QAction* button : actions_.view3dButtons) button->setVisible(exists);
+}
+
+// Closing commits the active dialog and asks to keep changes; a run under
+// way is never cut short.
+void TMainWindow::closeEvent(QCloseEvent* event) {
+  if (runner_.Running()) {
+    prompts_->Inform(QStringLiteral("An analysis is running. Please wait until it is completed."));
+    event->ignore();
+    return;
+  }
+  if (!CommitActive() || !AskToKeepChanges()) {
+    event->ignore();
+    return;
+  }
+  StoreSettings();
+  CloseChildWindows();
+  event->accept();
+}
+
+void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls() && !runner_.Running()) event->acceptProposedAction();
+}
+
+// Only the first dropped file counts.
+void TMainWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+  event->acceptProposedAction();
+  const QString path = urls.first().toLocalFile();
+  // Let the drag finish before any question is asked.
+  QMetaObject::invokeMethod(this, [this, path] { OpenNamedFile(path); }, Qt::QueuedConnection);
+}
+
+}  // namespace orvex::gui
