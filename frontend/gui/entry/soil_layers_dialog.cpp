@@ -224,7 +224,8 @@ bool TDlgSoilLayers::CommitField(TLayerField& field, bool quiet) {
   try {
     value = field.Number();
   } catch (const std::exception&) {
-    return false;  // the field itself says what is wrong when it is left
+    invalid_ = &field;  // the field itself says what is wrong when it is asked
+    return false;
   }
   frontend::TGridTable& d = session_.Tables().D;
   const int row = field.Row();
