@@ -1,5 +1,6 @@
 // orvex check FILE...: lists every problem the engine would meet in a data
-// file, with its line and item, without running anything.
+// file, with its line and item, without running anything. Errors go to
+// standard output and fail the exit code; warnings go to standard error.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,12 +18,13 @@ void AddCheckCommand(CLI::App& app) {
     bool allSound = true;
     for (const std::string& file : *files) {
       const std::vector<TDataFileProblem> problems = CheckDataFile(file);
-      if (problems.empty()) {
-        std::cout << file << ": no problems found\n";
+      for (const TDataFileProblem& warning : OnlyWarnings(problems)) std::cerr << FormatProblem(file, warning) << '\n';
+      if (!HasErrors(problems)) {
+        std::cout << file << (problems.empty() ? ": no problems found\n" : ": no errors found\n");
         continue;
       }
       allSound = false;
-      for (const TDataFileProblem& problem : problems) std::cout << FormatProblem(file, problem) << '\n';
+      for (const TDataFileProblem& problem : OnlyErrors(problems)) std::cout << FormatProblem(file, problem) << '\n';
     }
     ExitCode() = allSound ? 0 : 1;
   });

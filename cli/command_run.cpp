@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "data_file_check.h"
 #include "engine_status.h"
 #include "results_file.h"
 #include "run_guards.h"
@@ -35,12 +36,23 @@ struct TFileRun {
   std::string file;
   std::optional<TRunResult> result;  // empty when the run never reached the engine
   std::string error;                 // why it did not
+  std::vector<TDataFileProblem> problems;  // the data file's errors and warnings
 };
 
+// A run counts as completed only with status 0 and its own report: the
+// pipeline removes an earlier run's report first.
+bool Completed(const TFileRun& run) { return run.result && run.result->status == 0 && run.result->report; }
+
 TFileRun RunOne(const std::string& file) {
-  TFileRun run{file, std::nullopt, {}};
+  TFileRun run{file, std::nullopt, {}, {}};
+  TRunHooks hooks;
+  hooks.waitingForFolder = [&file](const std::string& message) { std::cerr << file << ": " << message << '\n'; };
   try {
-    run.result = RunDataFile(file);
+    run.result = RunDataFile(file, ExecutableDirectory(), hooks);
+    run.problems = run.result->warnings;
+  } catch (const EInvalidDataFile& e) {
+    run.error = e.what();
+    run.problems = e.Problems();
   } catch (const ERunError& e) {
     run.error = e.what();
     if (!e.Detail().empty()) run.error += " (" + e.Detail() + ")";
@@ -140,12 +152,18 @@ void PrintCaseSummary(std::ostream& out, const TRunResult& result) {
 }
 
 void PrintText(const TFileRun& run) {
+  for (const TDataFileProblem& problem : run.problems) std::cerr << FormatProblem(run.file, problem) << '\n';
   if (!run.result) {
     std::cerr << run.file << ": " << run.error << '\n';
     return;
   }
   const TRunResult& result = *run.result;
+  if (result.status == 0 && !result.report) {
+    std::cout << run.file << ": failed: the engine returned status 0 but wrote no report\n";
+    return;
+  }
   std::cout << run.file << ": " << EngineStatusText(result.status) << " (status " << result.status << ")\n";
+  for (const std::string& line : EngineErrorLines(result)) std::cout << "  engine: " << line << '\n';
   std::cout << "  report:            " << (result.report ? result.report->string() : "(none written)") << '\n';
   std::cout << "  run-time messages: " << (result.runtime ? result.runtime->string() : "(none written)") << '\n';
   PrintCaseSummary(std::cout, result);
@@ -258,18 +276,32 @@ void AddCapacityJson(nlohmann::ordered_json& entry, const TCaseResults& read) {
   entry["design_charts"] = DesignChartsJson(r);
 }
 
+nlohmann::ordered_json ProblemsJson(const std::vector<TDataFileProblem>& problems) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const TDataFileProblem& p : problems) {
+    list.push_back({{"line", p.line}, {"item", p.item}, {"message", p.message}});
+  }
+  return list;
+}
+
 nlohmann::ordered_json ToJson(const TFileRun& run) {
   nlohmann::ordered_json entry = {{"file", run.file}};
+  entry["errors"] = ProblemsJson(OnlyErrors(run.problems));
+  entry["warnings"] = ProblemsJson(OnlyWarnings(run.problems));
   if (!run.result) {
     entry["status"] = nullptr;
     entry["status_text"] = run.error;
+    entry["engine_errors"] = nlohmann::ordered_json::array();
     entry["report"] = nullptr;
     entry["plot"] = nullptr;
     AddCapacityJson(entry, TCaseResults{std::nullopt, "the run did not reach the engine"});
     return entry;
   }
   entry["status"] = run.result->status;
-  entry["status_text"] = EngineStatusText(run.result->status);
+  entry["status_text"] = run.result->status == 0 && !run.result->report
+                             ? "failed: the engine returned status 0 but wrote no report"
+                             : EngineStatusText(run.result->status);
+  entry["engine_errors"] = EngineErrorLines(*run.result);
   entry["report"] = PathOrNull(run.result->report);
   entry["plot"] = PathOrNull(run.result->plot);
   AddCapacityJson(entry, ReadCaseResults(*run.result));
@@ -296,7 +328,7 @@ void AddRunCommand(CLI::App& app) {
       if (options->json) engineNotesAside.emplace();
       for (const std::string& file : options->files) {
         const TFileRun outcome = RunOne(file);
-        allCompleted = allCompleted && outcome.result && outcome.result->status == 0;
+        allCompleted = allCompleted && Completed(outcome);
         if (options->json) {
           array.push_back(ToJson(outcome));
         } else {

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "data_file_layout.h"
+#include "data_file_ranges.h"
+#include <sys/stat.h>
 
 namespace orvex {
 
@@ -103,13 +105,18 @@ using TValues = std::vector<std::optional<double>>;
 
 class TDataFileChecker {
  public:
-  explicit TDataFileChecker(const std::string& text) : lines_(SplitLines(text)) {}
+  TDataFileChecker(const std::string& text, TDataFileFormat format)
+      : lines_(SplitLines(text)), format_(format) {}
 
   std::vector<TDataFileProblem> Run() {
     try {
       CheckAll();
     } catch (const TStopCheck&) {
     }
+    // In the order of the file, so that warnings stand beside their line's errors.
+    std::stable_sort(problems_.begin(), problems_.end(), [](const TDataFileProblem& a, const TDataFileProblem& b) {
+      return a.line != b.line ? a.line < b.line : a.item < b.item;
+    });
     return std::move(problems_);
   }
 
@@ -119,16 +126,21 @@ class TDataFileChecker {
     if (lines_.empty()) EndsEarly("the title");
     next_ = 1;  // the title is the whole first line, whatever it holds
 
-    ReadRecord(layout.units, "the unit system");
-    const TValues options = ReadRecord(layout.options, "the options record");
+    const TValues units = ReadRecord(layout.units, "the unit system");
+    if (units[0] && *units[0] == 2) units_ = TUnitSystem::SI;
+    const TLineLayout optionsLayout = OptionsLayout(layout, format_);
+    const TValues options = ReadRecord(optionsLayout, "the options record");
     const int optionsLine = lastLine_;
     ReadRecord(layout.shaft, "the shaft record");
     const TValues soil = ReadRecord(layout.soil, "the soil record");
     const int soilLine = lastLine_;
+    CheckLengthOrLoad(options[options_item::kMethod], soil[2], soilLine);
 
-    const bool multipleLengths = Steering(options, options_item::kMultipleLengths, optionsLine) > 0;
-    const bool designChart = Steering(options, options_item::kDesignChart, optionsLine) > 0;
-    const bool tzCurves = Steering(options, options_item::kPrintTzCurves, optionsLine) == 1;
+    // The earlier formats carry no multiple lengths, design charts or t-z depths.
+    const bool current = format_ == TDataFileFormat::Current;
+    const bool multipleLengths = current && Steering(options, options_item::kMultipleLengths, optionsLine) > 0;
+    const bool designChart = current && Steering(options, options_item::kDesignChart, optionsLine) > 0;
+    const bool tzCurves = current && Steering(options, options_item::kPrintTzCurves, optionsLine) == 1;
 
     if (multipleLengths) ReadRecord(layout.multipleLengths, "the multiple-length record");
     if (designChart) CheckSettlements(layout);
@@ -161,7 +173,7 @@ class TDataFileChecker {
       const double codeValue = *header[0];
       // The engine truncates the code; anything far outside 1 to 9 is simply unknown.
       const int code = std::fabs(codeValue) < 100 ? static_cast<int>(std::trunc(codeValue)) : 0;
-      const TCriterionLayout* criterion = FindCriterionLayout(code);
+      const TCriterionLayout* criterion = CriterionLayout(code);
       if (criterion == nullptr) {
         Problem(headerLine, 1, "unknown soil criterion code " + Word(headerLine, 0) + " (expected 1 to 9)");
         Stop(headerLine, 1, "the layout of the layer's parameter lines is unknown");
@@ -180,8 +192,11 @@ class TDataFileChecker {
       top = bottom;
       previousHeaderLine_ = headerLine;
       const std::string name = std::string(criterion->name) + " layer " + std::to_string(layer);
-      ReadRecord(criterion->parameters, ("the top parameter line of the " + name).c_str());
-      ReadRecord(criterion->parameters, ("the bottom parameter line of the " + name).c_str());
+      for (const char* end : {"top", "bottom"}) {
+        const TValues parameters =
+            ReadRecord(criterion->parameters, ("the " + std::string(end) + " parameter line of the " + name).c_str());
+        CheckRockModulus(*criterion, parameters);
+      }
       for (const TLineLayout& extra : criterion->extraLines) {
         ReadRecord(extra, ("the last lines of the " + name).c_str());
       }
@@ -277,7 +292,59 @@ class TDataFileChecker {
     if (!violation.empty()) {
       Problem(line.number, itemNumber, std::string(item.name) + " " + violation + ", found " + word);
     }
+    CheckRange(item.name, *value, line.number, itemNumber);
     return value;
+  }
+
+  void CheckRange(const std::string& name, double value, int line, int item) {
+    if (const TValueRange* range = FindValueRange(name)) {
+      if (const auto violation = RangeViolation(*range, value, units_)) {
+        Problem(line, item, name + " " + Word(line, item - 1) + " is out of range: " + *violation);
+        return;
+      }
+    }
+    if (const auto warning = UnitMixupWarning(name, value, units_)) Warning(line, item, *warning);
+  }
+
+  // Record 5's third value is a load or a length, as the analysis mode says.
+  void CheckLengthOrLoad(const std::optional<double>& method, const std::optional<double>& value, int line) {
+    if (!method || !value) return;
+    CheckRange(*method == 1 ? "design load LPD" : "proposed shaft length PD", *value, line, 3);
+  }
+
+  void CheckRockModulus(const TCriterionLayout& criterion, const TValues& values) {
+    if (criterion.code != 4 && criterion.code != 6 && criterion.code != 7) return;
+    constexpr std::size_t kStrength = 0, kModulus = 6;
+    if (!values[kStrength] || !values[kModulus]) return;
+    if (const auto warning = RockModulusWarning(*values[kStrength], *values[kModulus], units_)) {
+      Warning(lastLine_, kModulus + 1, *warning);
+    }
+  }
+
+  // The criterion's lines in this file's format: the earlier formats may
+  // leave out the resistance factors, ignore the fourth word of a sand line
+  // and know any sand procedure code (1 Ko, any other beta).
+  const TCriterionLayout* CriterionLayout(int code) {
+    const TCriterionLayout* current = FindCriterionLayout(code);
+    if (current == nullptr || format_ == TDataFileFormat::Current) return current;
+    earlierCriterion_ = *current;
+    TLineLayout& parameters = earlierCriterion_.parameters;
+    for (std::size_t i = parameters.size() - 2; i < parameters.size(); ++i) parameters[i].optional = true;
+    if (code == 1) {
+      parameters[3] = {TWordKind::Placeholder, "ignored word"};
+      earlierCriterion_.extraLines[0][0] = {TWordKind::Integer, "side-resistance procedure code M"};
+    }
+    return &earlierCriterion_;
+  }
+
+  static TLineLayout OptionsLayout(const TDataFileLayout& layout, TDataFileFormat format) {
+    TLineLayout options = layout.options;
+    if (format == TDataFileFormat::Format2012) options.resize(6);
+    if (format == TDataFileFormat::Format60) {
+      options.resize(5);
+      options[4].optional = true;
+    }
+    return options;
   }
 
   const TTextLine* PeekNonBlank() const {
@@ -299,7 +366,16 @@ class TDataFileChecker {
     return index < words.size() ? words[index] : std::string();
   }
 
-  void Problem(int line, int item, std::string message) { problems_.push_back({line, item, std::move(message)}); }
+  // One error per item: the first says what is wrong with it.
+  void Problem(int line, int item, std::string message) {
+    const bool itemJudged = item > 0 && std::any_of(problems_.begin(), problems_.end(), [&](const TDataFileProblem& p) {
+      return p.line == line && p.item == item && p.severity == TProblemSeverity::Error;
+    });
+    if (!itemJudged) problems_.push_back({line, item, std::move(message)});
+  }
+  void Warning(int line, int item, std::string message) {
+    problems_.push_back({line, item, std::move(message), TProblemSeverity::Warning});
+  }
 
   [[noreturn]] void EndsEarly(const std::string& what) {
     Problem(static_cast<int>(lines_.size()) + 1, 0, "the file ends early: expected " + what);
@@ -320,28 +396,75 @@ class TDataFileChecker {
   std::size_t next_ = 0;
   int lastLine_ = 0;
   int previousHeaderLine_ = 0;
+  TDataFileFormat format_;
+  TUnitSystem units_ = TUnitSystem::English;
+  TCriterionLayout earlierCriterion_;
   std::vector<TDataFileProblem> problems_;
 };
 
 }  // namespace
 
-std::vector<TDataFileProblem> CheckDataText(const std::string& text) { return TDataFileChecker(text).Run(); }
+std::vector<TDataFileProblem> CheckDataText(const std::string& text, TDataFileFormat format) {
+  return TDataFileChecker(text, format).Run();
+}
 
-std::vector<TDataFileProblem> CheckDataFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) return {{0, 0, "is a folder, not a data file"}};
+std::vector<TDataFileProblem> CheckDataFile(const std::filesystem::path& file, TDataFileFormat format) {
+  if (const auto notData = NotADataFile(file)) return {{0, 0, *notData}};
   std::ifstream in(file, std::ios::binary);
   if (!in) return {{0, 0, "cannot open the file"}};
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) return {{0, 0, "cannot read the file"}};
-  return CheckDataText(text.str());
+  return CheckDataText(text.str(), format);
+}
+
+std::optional<std::string> NotADataFile(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  switch (status.type()) {
+    case fs::file_type::regular: break;
+    case fs::file_type::not_found: return "cannot find the data file";
+    case fs::file_type::directory: return "is a folder, not a data file";
+    case fs::file_type::fifo: return "is a named pipe, not a data file";
+    case fs::file_type::socket: return "is a socket, not a data file";
+    case fs::file_type::character:
+    case fs::file_type::block: return "is a device, not a data file";
+    default: return "is not a regular file, so it is no data file";
+  }
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec) return "cannot read the file";
+  if (size > kMaxDataFileBytes) {
+    return "is " + std::to_string(size) + " bytes long; a data file is at most " + std::to_string(kMaxDataFileBytes) +
+           " bytes";
+  }
+  return std::nullopt;
+}
+
+bool HasErrors(const std::vector<TDataFileProblem>& problems) {
+  return std::any_of(problems.begin(), problems.end(),
+                     [](const TDataFileProblem& p) { return p.severity == TProblemSeverity::Error; });
+}
+
+std::vector<TDataFileProblem> OnlyErrors(const std::vector<TDataFileProblem>& problems) {
+  std::vector<TDataFileProblem> errors;
+  std::copy_if(problems.begin(), problems.end(), std::back_inserter(errors),
+               [](const TDataFileProblem& p) { return p.severity == TProblemSeverity::Error; });
+  return errors;
+}
+
+std::vector<TDataFileProblem> OnlyWarnings(const std::vector<TDataFileProblem>& problems) {
+  std::vector<TDataFileProblem> warnings;
+  std::copy_if(problems.begin(), problems.end(), std::back_inserter(warnings),
+               [](const TDataFileProblem& p) { return p.severity == TProblemSeverity::Warning; });
+  return warnings;
 }
 
 std::string FormatProblem(const std::string& file, const TDataFileProblem& problem) {
   std::string text = file + ":";
   if (problem.line > 0) text += std::to_string(problem.line) + ":";
   if (problem.item > 0) text += " item " + std::to_string(problem.item) + ":";
+  if (problem.severity == TProblemSeverity::Warning) text += " warning:";
   return text + " " + problem.message;
 }
 

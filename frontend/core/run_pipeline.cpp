@@ -1,7 +1,9 @@
 #include "run_pipeline.h"
 
+#include <fstream>
 #include <system_error>
 
+#include "results_file.h"
 #include "run_guards.h"
 
 namespace orvex {
@@ -23,11 +25,40 @@ std::optional<fs::path> IfExists(const fs::path& file) {
   return std::nullopt;
 }
 
-// Frees the loader on every way out of the run, so that a failed run never
-// blocks the next one.
-struct TLoaderRelease {
-  ~TLoaderRelease() { EngineLoader().reset(); }
+// Frees the loader and removes the run's scratch files and names.dat on every
+// way out of the run, whatever the engine did, so that a failed run never
+// blocks the next one nor leaves files that pass for a later run's.
+struct TRunCleanUp {
+  const TRunFiles& files;
+  ~TRunCleanUp() {
+    EngineLoader().reset();
+    for (const fs::path& scratch : files.Scratch()) RemoveIfPresent(scratch);
+    RemoveIfPresent(files.NamesFile());
+  }
 };
+
+// The results an earlier run of this file left: once they are gone, every
+// result file found after the engine returns is this run's own.
+void RemoveEarlierResults(const TRunFiles& files) {
+  for (const fs::path& file : {files.report, files.plot, files.runtime, files.curve}) RemoveIfPresent(file);
+  RemoveIfPresent(frontend::ResultsFileOf(files.report));
+}
+
+// Refuses a data file that is no file to analyse or holds errors; returns its warnings.
+std::vector<TDataFileProblem> Validate(const fs::path& data) {
+  if (const auto notData = NotADataFile(data)) {
+    if (*notData == "cannot find the data file") throw ERunError("Cannot find the data file " + data.string());
+    throw ERunError("The data file " + data.string() + " " + *notData);
+  }
+  std::vector<TDataFileProblem> problems = CheckDataFile(data);
+  if (HasErrors(problems)) {
+    const std::size_t errors = OnlyErrors(problems).size();
+    throw EInvalidDataFile("The data file " + data.string() + " has " + std::to_string(errors) +
+                               (errors == 1 ? " error" : " errors") + "; it was not analysed",
+                           std::move(problems));
+  }
+  return problems;
+}
 
 EngineEntry LoadEngine(const fs::path& library, const TRunFiles& files) {
   std::string detail;
@@ -55,38 +86,57 @@ std::unique_ptr<TDynamicLibrary>& EngineLoader() {
   return loader;
 }
 
-TRunResult RunDataFile(const fs::path& dataFile, const fs::path& engineDirectory) {
+TRunResult RunDataFile(const fs::path& dataFile, const fs::path& engineDirectory, const TRunHooks& hooks) {
   if (EngineLoader()) throw ERunError(kReinitializeMessage);
 
   TRunResult result;
   result.files = RunFilesOf(dataFile);
   const TRunFiles& files = result.files;
-  std::error_code ec;
-  if (!fs::is_regular_file(files.data, ec)) throw ERunError("Cannot find the data file " + files.data.string());
   if (!DataFileClash(files).empty()) {
     throw ERunError("The data file " + files.data.string() +
                     " has the name of a file that the run writes or deletes; save it with the extension .ox8d");
   }
   // Refuse a path the engine cannot take before anything is changed.
   NamesFileLines(files);
+  result.warnings = Validate(files.data);
   const fs::path library = fs::absolute(engineDirectory / kEngineLibraryName);
 
+  TFolderRunLock folderLock(files.Directory(), hooks.waitingForFolder);
   TNumericLocaleGuard numericLocale;
   TCurrentDirectoryGuard currentDirectory(files.Directory());
-  WriteNamesFile(files);
+  RemoveEarlierResults(files);
   {
-    TLoaderRelease release;
+    TRunCleanUp cleanUp{files};
+    WriteNamesFile(files);
     const EngineEntry engine = LoadEngine(library, files);
     result.status = engine(kEngineRunCode);
-    for (const fs::path& scratch : files.Scratch()) RemoveIfPresent(scratch);
   }
-  RemoveIfPresent(files.NamesFile());
 
   result.message = result.status == 0 ? kCompletedMessage : kCompletedWithErrorsMessage;
   result.report = IfExists(files.report);
   result.plot = IfExists(files.plot);
   result.runtime = IfExists(files.runtime);
   return result;
+}
+
+std::vector<std::string> EngineErrorLines(const TRunResult& result) {
+  if (result.status < 10 || result.status > 14) return {};
+  // Enough for any of the engine's error blocks, never a runaway file.
+  constexpr std::size_t kMostLines = 40;
+  std::vector<std::string> lines;
+  for (const std::optional<fs::path>& source : {result.runtime, result.report}) {
+    if (!source) continue;
+    std::ifstream in(*source, std::ios::binary);
+    bool inError = false;
+    for (std::string line; lines.size() < kMostLines && std::getline(in, line);) {
+      inError = inError || line.find("ERROR") != std::string::npos;
+      const std::size_t first = line.find_first_not_of(" \r");
+      if (!inError || first == std::string::npos) continue;
+      lines.push_back(line.substr(first, line.find_last_not_of(" \r") + 1 - first));
+    }
+    if (!lines.empty()) break;
+  }
+  return lines;
 }
 
 }  // namespace orvex

@@ -1,16 +1,21 @@
 // The run of one data file, as the window's Run command and `orvex run` do
-// it: names.dat beside the data file, the engine loaded afresh from its
-// library, IORVEX(4), then the scratch files removed and the library freed.
-// The data file must already be saved; nothing here shows or prints.
+// it: the data file validated (a file with an error never reaches the
+// engine), the folder's run lock taken, names.dat beside the data file, the
+// engine loaded afresh from its library, IORVEX(4), then the scratch files
+// and names.dat removed and the library freed. The data file must already be
+// saved; nothing here shows or prints.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "data_file_check.h"
 #include "dynlib.h"
 #include "run_files.h"
 
@@ -39,9 +44,28 @@ class ERunError : public std::runtime_error {
   std::string detail_;
 };
 
+// A data file whose validation found errors; it was not analysed.
+// Problems() lists every error (and warning) with its line and item.
+class EInvalidDataFile : public ERunError {
+ public:
+  EInvalidDataFile(const std::string& message, std::vector<TDataFileProblem> problems)
+      : ERunError(message), problems_(std::move(problems)) {}
+  const std::vector<TDataFileProblem>& Problems() const { return problems_; }
+
+ private:
+  std::vector<TDataFileProblem> problems_;
+};
+
+struct TRunHooks {
+  // Called once when the run has waited a second for another run in the
+  // same folder, with the message to show; the run then goes on waiting.
+  std::function<void(const std::string&)> waitingForFolder;
+};
+
 struct TRunResult {
   int32_t status = 0;       // IORVEX's return value
   std::string message;      // the completion message to show
+  std::vector<TDataFileProblem> warnings;  // the data file's warnings; they did not stop the run
   TRunFiles files;
   // The engine's result files, each present only when the file exists.
   std::optional<std::filesystem::path> report;   // .ox8o
@@ -59,10 +83,19 @@ std::unique_ptr<TDynamicLibrary>& EngineLoader();
 // Runs the engine on `dataFile` with the library kEngineLibraryName of
 // `engineDirectory`. During the run the numeric locale of this thread is "C"
 // and the current directory is the data file's; both are restored before
-// returning, also on failure. Raises ERunError (run in progress, library or
-// entry point unusable, data file missing or named like a file of the run)
-// or ENamesFileError.
+// returning, also on failure. The result files of an earlier run of the same
+// file are removed first, so every result file present afterwards is this
+// run's own. Raises EInvalidDataFile (the data file has errors), ERunError
+// (run in progress, library or entry point unusable, data file missing, no
+// regular file or named like a file of the run) or ENamesFileError.
 TRunResult RunDataFile(const std::filesystem::path& dataFile,
-                       const std::filesystem::path& engineDirectory = ExecutableDirectory());
+                       const std::filesystem::path& engineDirectory = ExecutableDirectory(),
+                       const TRunHooks& hooks = {});
+
+// The engine's own error lines for a run that ended with a status of bad
+// input or a failed step (10 to 14): the lines of the run-time message file
+// (or the report, when there is none) from the first error banner on,
+// without blanks and padding. Empty for other statuses.
+std::vector<std::string> EngineErrorLines(const TRunResult& result);
 
 }  // namespace orvex
