@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <initializer_list>
 
 #include "entry/project_session.h"
@@ -48,15 +47,16 @@ inline void ClickRadio(QAbstractButton* radio) {
 // Runs `act` on the next modal window once it is up (a question box, a
 // dialog shown with exec), from inside its own event loop.
 inline void WhenModalShows(std::function<void(QWidget&)> act) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [act, poll] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      act(*modal);
-    } else {
-      QTimer::singleShot(10, *poll);
-    }
-  };
-  QTimer::singleShot(0, *poll);
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*modal);
+  });
+  poll->start();
 }
 
 }  // namespace orvex::test
