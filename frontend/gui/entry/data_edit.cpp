@@ -21,7 +21,11 @@ bool IsOperatorKey(const QString& text) {
 
 TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent) {
   Push();
-  connect(this, &QLineEdit::textEdited, this, &TDataEdit::Edited);
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    needsCheck_ = true;
+    refused_ = false;
+    emit Edited();
+  });
 }
 
 void TDataEdit::SetLabel(QLabel* label) {
@@ -70,11 +74,13 @@ void TDataEdit::SetHex(bool hex) { entry_.Hex = hex; }
 long double TDataEdit::Number() const { return frontend::EvaluateExpression(text().toStdString()); }
 
 void TDataEdit::SetNumber(long double x) {
+  needsCheck_ = refused_ = false;
   entry_.SetNumber(x);
   Push();
 }
 
 void TDataEdit::ShowValue(long double x) {
+  needsCheck_ = refused_ = false;
   entry_.Text = entry_.NormalForm(x);
   Push();
 }
@@ -90,6 +96,8 @@ bool TDataEdit::Evaluate() {
     message = std::string("Entry could not be evaluated:\r") + e.what();
   }
   Push();
+  needsCheck_ = false;
+  refused_ = message.has_value();
   if (!message) return true;
   reporting_ = true;
   ShowInformation(this, QString::fromStdString(*message));

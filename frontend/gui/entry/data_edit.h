@@ -60,6 +60,10 @@ class TDataEdit : public QLineEdit {
   bool Evaluate();
   bool CloseQuery() { return Evaluate(); }
   bool OK() const { return entry_.OK(); }
+  // The user typed since the last check.
+  bool NeedsCheck() const { return needsCheck_; }
+  // The last check failed and the text is unchanged since: the user was told.
+  bool Refused() const { return refused_; }
 
  signals:
   // The user changed the text (typing, pasting, an operator key).
@@ -78,7 +82,9 @@ class TDataEdit : public QLineEdit {
 
   frontend::TNumericEntry entry_;
   QLabel* label_ = nullptr;
-  bool reporting_ = false;  // a message is up: the focus it takes is ours to get back
+  bool reporting_ = false;
+  bool needsCheck_ = false;
+  bool refused_ = false;  // a message is up: the focus it takes is ours to get back
 };
 
 }  // namespace orvex::gui

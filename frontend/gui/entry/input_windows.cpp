@@ -1,31 +1,80 @@
 #include "entry/input_windows.h"
 
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <functional>
 
+#include "entry/fields_dialog.h"
+#include "entry/input_dialog.h"
+#include "entry/lengths_dialog.h"
+#include "entry/loading_dialog.h"
+#include "entry/option_dialogs.h"
 #include "entry/project_session.h"
-#include "entry/soil_layers_dialog.h"
+#include "entry/shaft_properties_dialog.h"
 
 namespace orvex::gui {
 
-// Placeholder until the input dialogs are built: a window that names itself.
+namespace {
+
+using TWindowFactory = QWidget* (*)(TProjectSession&);
+
+// Soil layers: placeholder until the soil profile window is in place.
+QWidget* CreateSoilLayersPlaceholder(TProjectSession&) { return nullptr; }
+
+struct TInputWindowEntry {
+  TInputWindow which;
+  TWindowFactory create;
+};
+
+const TInputWindowEntry kInputWindows[] = {
+    {TInputWindow::ProjectTitle, CreateProjectTitleWindow},
+    {TInputWindow::ControlOptions, CreateControlOptionsWindow},
+    {TInputWindow::SoilLayers, CreateSoilLayersPlaceholder},  // CreateSoilLayersWindow (soil_layers_dialog.h)
+    {TInputWindow::ShaftProperties, CreateShaftPropertiesWindow},
+    {TInputWindow::WaterTable, CreateWaterTableWindow},
+    {TInputWindow::ShaftLength, CreateShaftLengthWindow},
+    {TInputWindow::DesignLoad, CreateDesignLoadWindow},
+    {TInputWindow::FactorOfSafety, CreateFactorOfSafetyWindow},
+    {TInputWindow::MultipleLengths, CreateMultipleLengthsWindow},
+    {TInputWindow::DesignCharts, CreateDesignChartsWindow},
+    {TInputWindow::PrintTZCurves, CreatePrintTZCurvesWindow},
+};
+
+const char kWhichProperty[] = "orvexInputWindow";
+
+QMdiSubWindow* FindOpen(TInputWindow which, QMdiArea& area) {
+  for (QMdiSubWindow* window : area.subWindowList())
+    if (window->property(kWhichProperty).toInt() == static_cast<int>(which) + 1) return window;
+  return nullptr;
+}
+
+}  // namespace
+
 void ShowInputWindow(TInputWindow which, TProjectSession& session, QMdiArea& area) {
-  if (which == TInputWindow::SoilLayers) {
-    for (QMdiSubWindow* frame : area.subWindowList())
-      if (qobject_cast<TDlgSoilLayers*>(frame->widget())) return area.setActiveSubWindow(frame);
-    area.addSubWindow(CreateSoilLayersWindow(session))->show();
+  if (QMdiSubWindow* open = FindOpen(which, area)) {
+    open->show();
+    area.setActiveSubWindow(open);
     return;
   }
-  auto* label = new QLabel(QStringLiteral("Input window %1").arg(static_cast<int>(which)));
-  label->setAttribute(Qt::WA_DeleteOnClose);
-  area.addSubWindow(label)->show();
+  for (const TInputWindowEntry& entry : kInputWindows) {
+    if (entry.which != which) continue;
+    QWidget* widget = entry.create(session);
+    if (!widget) return;
+    widget->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* window = area.addSubWindow(widget);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setProperty(kWhichProperty, static_cast<int>(which) + 1);
+    window->show();
+    area.setActiveSubWindow(window);
+    return;
+  }
 }
 
 bool CommitActiveInputWindow(QMdiArea& area) {
-  QMdiSubWindow* frame = area.activeSubWindow();
-  if (auto* layers = frame ? qobject_cast<TDlgSoilLayers*>(frame->widget()) : nullptr) return layers->Commit();
-  return true;
+  QMdiSubWindow* active = area.activeSubWindow();
+  if (!active) return true;
+  auto* dialog = qobject_cast<TInputDialog*>(active->widget());
+  return !dialog || dialog->Store();
 }
 
 }  // namespace orvex::gui
