@@ -56,9 +56,9 @@ TEST(ConvertCommand, BadInputIsNamedAndNothingIsWritten) {
   };
   const Case cases[] = {
       {test::TestData("text_in_line_12_item_3.ox8d"),
-       "text_in_line_12_item_3.ox8d: Error on Line 12 Item 3 A floating point number was expected but not found."},
+       "text_in_line_12_item_3.ox8d:12: item 3: expected a real number (friction angle), found \"abc\""},
       {test::TestData("cut_in_second_layer.ox8d"),
-       "cut_in_second_layer.ox8d: This file either invalid or incomplete."},
+       "cut_in_second_layer.ox8d:12: the file ends early: expected the bottom parameter line of the sand layer 2"},
       {dir / "missing.ox8d", "missing.ox8d"},
   };
   for (const Case& c : cases) {
@@ -76,6 +76,28 @@ TEST(ConvertCommand, BadInputIsNamedAndNothingIsWritten) {
   EXPECT_NE(unwritable.err.find("Cannot write the file"), std::string::npos) << unwritable.err;
 
   EXPECT_NE(test::RunOrvex({"convert", test::Example("rock-socket.ox8d").string()}).exitCode, 0);  // OUT missing
+}
+
+// Files that once converted with exit code 0 into a different project.
+TEST(ConvertCommand, FilesThatWouldConvertIntoAnotherProjectAreRefused) {
+  test::ScratchDir dir;
+  const struct {
+    fs::path in;
+    const char* from;
+    const char* says;
+  } cases[] = {
+      {test::TestData("criterion_0.ox8d"), "ox8d", "criterion_0.ox8d:6: item 1: unknown soil criterion code 0"},
+      {test::TestData("layer_count_0.ox8d"), "ox8d", "layer_count_0.ox8d:5: item 1: a profile needs at least one layer"},
+      {test::TestData("format_60_without_record_4.oxd"), "6.0", "format_60_without_record_4.oxd:5: item 3:"},
+      {test::Example("rock-socket.ox8d"), "2012", "rock-socket.ox8d:3: item 7: unexpected word"},
+  };
+  for (const auto& c : cases) {
+    const fs::path out = dir / "out.ox8d";
+    const test::OrvexOutcome run = test::RunOrvex({"convert", "--from", c.from, c.in.string(), out.string()});
+    EXPECT_EQ(run.exitCode, 1) << c.in;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(out)) << c.in;
+  }
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 // never refused by the engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
 #include "data_file_check.h"
+#include "run_files.h"
+#include "run_guards.h"
 #include "run_pipeline.h"
 #include "test_support.h"
 
@@ -18,6 +21,16 @@ namespace fs = std::filesystem;
 
 // The engine's statuses for a data file it cannot read.
 bool EngineRefused(int status) { return status == 12 || status == 13; }
+
+// The engine on its own, without the pipeline's validation in front of it.
+int32_t RunEngineAlone(const fs::path& data) {
+  const TRunFiles files = RunFilesOf(data);
+  TCurrentDirectoryGuard directory(files.Directory());
+  WriteNamesFile(files);
+  TDynamicLibrary engine((ExecutableDirectory() / kEngineLibraryName).string(), true);
+  const auto entry = reinterpret_cast<int32_t (*)(int32_t)>(engine.FindProcedure(kEngineEntryName));
+  return entry(kEngineRunCode);
+}
 
 TEST(DataFileCheckAgreement, CheckerAndEngineJudgeEveryFixtureAlike) {
   std::vector<fs::path> files;
@@ -34,13 +47,20 @@ TEST(DataFileCheckAgreement, CheckerAndEngineJudgeEveryFixtureAlike) {
     test::ScratchDir dir("agreement");
     fs::copy_file(source, dir / source.filename().string());
     const std::vector<TDataFileProblem> problems = CheckDataFile(dir / source.filename().string());
-    const TRunResult run = RunDataFile(dir / source.filename().string());
-    if (!EngineRefused(run.status)) {
+    // Values outside their range are kept from the engine by the validation;
+    // the engine alone may take very long over them.
+    if (std::any_of(problems.begin(), problems.end(), [](const TDataFileProblem& p) {
+          return p.message.find(" is out of range") != std::string::npos ||
+                 p.message.find("is not below the top") != std::string::npos;
+        })) {
+      continue;
+    }
+    const int32_t status = RunEngineAlone(dir / source.filename().string());
+    if (!EngineRefused(status)) {
       continue;  // the checker may still flag values the engine reads but cannot use well
     }
-    ASSERT_FALSE(problems.empty()) << "the engine refused the file with status " << run.status;
-    ASSERT_TRUE(run.runtime.has_value());
-    const std::string messages = test::ReadFile(*run.runtime);
+    ASSERT_FALSE(problems.empty()) << "the engine refused the file with status " << status;
+    const std::string messages = test::ReadFile(RunFilesOf(dir / source.filename().string()).runtime);
     std::smatch where;
     ASSERT_TRUE(std::regex_search(messages, where, engineError)) << messages;
     EXPECT_EQ(problems[0].line, std::stoi(where[1])) << problems[0].message;

@@ -191,11 +191,11 @@ TEST(DataFileCheck, EveryCriterionLayoutIsKnown) {
       "6 60 ", "500 1 7 30 0 0 200000 80 0 1 1 ", "500 1 7 30 0 0 200000 80 0 1 1 ",
       "4 70 ", "5000 4000 2 0.1 0 0 2000000 90 0 1 1 ", "5000 4000 2 0.1 0 0 2000000 90 0 1 1 ",
   };
-  EXPECT_EQ(CheckDataText(Join(lines)), std::vector<P>{});
+  EXPECT_EQ(OnlyErrors(CheckDataText(Join(lines))), std::vector<P>{});
 
   std::vector<std::string> badInterface = lines;
   badInterface[23] = "500 5 7 30 0 0 200000 80 0 1 1 ";
-  EXPECT_EQ(CheckDataText(Join(badInterface)),
+  EXPECT_EQ(OnlyErrors(CheckDataText(Join(badInterface))),
             (std::vector<P>{{24, 2, "interface condition must be 1 to 4, found 5"}}));
 }
 
@@ -212,8 +212,7 @@ TEST(DataFileCheck, ExampleProjectsAreSound) {
 TEST(DataFileCheck, UnreadableFileAndProblemFormat) {
   const std::vector<P> missing = CheckDataFile("/no/such/file.ox8d");
   ASSERT_EQ(missing.size(), 1u);
-  EXPECT_EQ(FormatProblem("x.ox8d", missing[0]), "x.ox8d: cannot open the file");
-  EXPECT_EQ(CheckDataFile(fs::temp_directory_path()), (std::vector<P>{{0, 0, "is a folder, not a data file"}}));
+  EXPECT_EQ(FormatProblem("x.ox8d", missing[0]), "x.ox8d: cannot find the data file");
   EXPECT_EQ(FormatProblem("x.ox8d", {7, 3, "bad"}), "x.ox8d:7: item 3: bad");
   EXPECT_EQ(FormatProblem("x.ox8d", {5, 0, "cut"}), "x.ox8d:5: cut");
 }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <atomic>
+#include <chrono>
 #include <clocale>
+#include <thread>
 #include <cstdlib>
 #include <string>
 
+#include "run_guards.h"
 #include "test_support.h"
 
 // newlocale keeps the LOCPATH search list it built for the comma locale
@@ -207,6 +211,65 @@ TEST(RunPipeline, DataFileThatCannotBeRunChangesNothing) {
   EXPECT_FALSE(fs::exists(deep / "names.dat"));
   EXPECT_FALSE(fs::exists(deep / "probe.txt"));
   EXPECT_EQ(fs::current_path(), before);
+}
+
+// A file with an error never reaches the engine, and the run says where.
+TEST(RunPipeline, DataFileWithErrorsNeverReachesTheEngine) {
+  ScratchDir dir("pipeline");
+  const fs::path data = dir / "shaft.ox8d";
+  fs::copy_file(TestData("layer_bottom_1e30.ox8d"), data);
+  try {
+    RunDataFile(data, ProbeEngineDirectory());
+    ADD_FAILURE() << "the run went ahead";
+  } catch (const EInvalidDataFile& e) {
+    EXPECT_NE(std::string(e.what()).find("has 1 error; it was not analysed"), std::string::npos) << e.what();
+    ASSERT_EQ(e.Problems().size(), 1u);
+    EXPECT_EQ(e.Problems()[0].line, 6);
+    EXPECT_EQ(e.Problems()[0].item, 2);
+  }
+  EXPECT_FALSE(fs::exists(dir / "probe.txt"));
+  EXPECT_FALSE(fs::exists(dir / "names.dat"));
+  EXPECT_EQ(EngineLoader(), nullptr);
+}
+
+// Results of an earlier run must never pass for this run's: the probe writes
+// none, so none may be found afterwards.
+TEST(RunPipeline, EveryResultFoundIsThisRunsOwn) {
+  ScratchDir dir("pipeline");
+  const fs::path data = CopyMinimalDataFile(dir.path(), "shaft.ox8d");
+  for (const char* old : {"shaft.ox8o", "shaft.ox8p", "shaft.ox8r", "shaft.ox8z", "shaft.ox8s"}) {
+    WriteFile(dir / old, "from an earlier run\n");
+  }
+  const TRunResult result = RunDataFile(data, ProbeEngineDirectory());
+  EXPECT_FALSE(result.report.has_value());
+  EXPECT_FALSE(result.plot.has_value());
+  EXPECT_FALSE(result.runtime.has_value());
+  EXPECT_FALSE(fs::exists(dir / "shaft.ox8s"));
+}
+
+// A second run in a folder waits for the first, and after a second says why.
+TEST(RunPipeline, RunWaitsForAnotherRunInItsFolderAndSaysSo) {
+  ScratchDir dir("pipeline");
+  const fs::path data = CopyMinimalDataFile(dir.path(), "shaft.ox8d");
+  std::optional<TFolderRunLock> otherRun(std::in_place, dir.path(), nullptr);
+  std::atomic<int> messages = 0;
+  std::string message;
+  std::thread run([&] {
+    TRunHooks hooks;
+    hooks.waitingForFolder = [&](const std::string& text) {
+      message = text;
+      ++messages;
+    };
+    RunDataFile(data, ProbeEngineDirectory(), hooks);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(messages, 1);
+  EXPECT_FALSE(fs::exists(dir / "probe.txt"));  // still waiting
+  otherRun.reset();
+  run.join();
+  EXPECT_EQ(message, kWaitingForFolderMessage);
+  EXPECT_EQ(messages, 1);
+  EXPECT_TRUE(fs::exists(dir / "probe.txt"));
 }
 
 }  // namespace
