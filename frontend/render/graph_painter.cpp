@@ -145,7 +145,16 @@ TGraphLayout TGraphPainter::Layout(const QRectF& target, double ppi, const QPain
     l.legend = KeepInside(QRectF(corner, size), target);
   } else {
     const TPlotMapping map(l.areas.graph, view_.current, graph_.fXOnTop);
-    l.legend = ChooseLegendRect(l.areas.graph, size, ppi / 16, CurveSamples(graph_, map));
+    const std::vector<QPointF> samples = CurveSamples(graph_, map);
+    l.legend = ChooseLegendRect(l.areas.graph, size, ppi / 16, samples);
+    const bool hidesCurves = std::any_of(samples.begin(), samples.end(),
+                                         [&l](const QPointF& p) { return l.legend.contains(p); });
+    // No corner is free: the legend goes beside the graph, which gives up the room.
+    if (hidesCurves && size.width() < target.width() / 3) {
+      in.target.setRight(target.right() - size.width() - ppi / 8);
+      l.areas = LayoutAreas(in);
+      l.legend = QRectF(QPointF(target.right() - size.width() - ppi / 16, l.areas.graph.top()), size);
+    }
   }
   return l;
 }
@@ -333,9 +342,10 @@ void TGraphPainter::PaintLayers(QPainter& p, const TGraphLayout& l) const {
       font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * room / fm.horizontalAdvance(name))));
       fm = QFontMetricsF(font, p.device());
     }
-    if (box.height() < fm.height() || name.isEmpty()) continue;
+    const QRectF shown = box & column;  // a layer reaching below the graph is named in its visible part
+    if (shown.height() < fm.height() || name.isEmpty()) continue;
     const QSizeF label(fm.horizontalAdvance(name) + l.ppi / 24, fm.height());
-    const QRectF labelBox(box.center() - QPointF(label.width() / 2, label.height() / 2), label);
+    const QRectF labelBox(shown.center() - QPointF(label.width() / 2, label.height() / 2), label);
     p.fillRect(labelBox, Qt::white);
     p.setFont(font);
     p.setPen(Qt::black);

@@ -1,23 +1,48 @@
 #include "graphs/graph_windows.h"
 
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
 #include "entry/project_session.h"
 #include "graph_model.h"
+#include "graph_view.h"
+#include "graphs/plot_form.h"
 
 namespace orvex::gui {
 
-// Placeholder until the graph window is built: names the graph and its point counts.
+namespace {
+
+TPlotForm* FormOf(QMdiSubWindow* window) { return qobject_cast<TPlotForm*>(window->widget()); }
+
+}  // namespace
+
 void ShowGraphWindow(frontend::TGraphPlot& graph, TProjectSession&, QMdiArea& area) {
-  auto* label = new QLabel(QString::fromStdString(graph.Caption()));
-  label->setAttribute(Qt::WA_DeleteOnClose);
-  area.addSubWindow(label)->show();
+  for (QMdiSubWindow* window : area.subWindowList()) {
+    TPlotForm* form = FormOf(window);
+    if (form && &form->Graph() == &graph) {
+      if (window->isMinimized()) window->showNormal();
+      area.setActiveSubWindow(window);
+      return;
+    }
+  }
+  if (!render::FullView(graph)) {
+    QMessageBox::information(&area, QString::fromStdString(graph.Caption()).trimmed(),
+                             "The graph has no points to draw.");
+    return;
+  }
+  auto* form = new TPlotForm(graph);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  QMdiSubWindow* window = area.addSubWindow(form);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->resize(720, 540);
+  window->show();
 }
 
-void RefreshGraphWindows(QMdiArea&) {}
+void RefreshGraphWindows(QMdiArea& area) {
+  for (QMdiSubWindow* window : area.subWindowList())
+    if (TPlotForm* form = FormOf(window)) form->Reload();
+}
 
 void ShowExportDialog(TProjectSession&, QWidget* parent) {
   QMessageBox::information(parent, QStringLiteral("Export to Excel"), QStringLiteral("Not built yet."));
