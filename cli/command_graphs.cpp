@@ -1,7 +1,9 @@
 // orvex graphs FILE.ox8p: the result graphs a plot data file yields, read as
 // the window reads them (with the settings of the project's data file beside
 // it): titles, axes, line names and point counts; with --json their points,
-// with --csv DIR one CSV file per graph.
+// with --csv DIR one CSV file per graph; with --png DIR one picture per graph
+// and with --pdf FILE one page per graph, drawn as the window draws them.
+#include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -10,11 +12,10 @@
 
 #include "commands.h"
 #include "graph_csv.h"
+#include "graph_files.h"
 #include "main_graphs.h"
-#include "main_tables.h"
 #include "plot_data_reader.h"
-#include "plot_project_of.h"
-#include "program_data.h"
+#include "project_graphs.h"
 #include "units.h"
 
 namespace orvex::cli {
@@ -22,15 +23,19 @@ namespace orvex::cli {
 namespace {
 
 using frontend::TGraphPlot;
-using frontend::TMainGraphs;
-using frontend::TPlotProject;
 
 struct GraphsOptions {
   std::string plotFile;
   std::string dataFile;  // default: the plot file with the extension .ox8d
   bool json = false;
   std::string csvDir;
+  std::string pngDir;
+  std::string pdfFile;
 };
+
+// Pictures of a size that reads well on a report page: 9 by 6 inches at 96 pixels per inch.
+constexpr double kPicturePpi = 96;
+const QSize kPictureSize(864, 576);
 
 std::string Title(const TGraphPlot& graph) {
   const std::string& title = graph.UserCaption.empty() ? graph.fCaption : graph.UserCaption;
@@ -90,18 +95,38 @@ nlohmann::ordered_json ToJson(const std::string& file, const std::vector<TGraphP
   return {{"file", file}, {"graphs", list}};
 }
 
-// The project whose plot data this is: its settings decide the layout of the
-// file (design charts, additional t-z curves, the 6.0 point layout).
-bool LoadProject(const std::filesystem::path& dataFile, TPlotProject& project) {
-  frontend::TMainTables tables;
-  frontend::TProgramData::ReadResult read =
-      frontend::TProgramData::CreateFromFile(tables, dataFile, frontend::TProgramData::kCurrentFormat);
-  if (read.error) {
-    std::cerr << dataFile.string() << ": " << *read.error << '\n';
-    return false;
+// Draws every graph into DIR/<graph>.png and FILE.pdf, on the offscreen
+// platform: a script needs no display for it.
+int RenderGraphs(const GraphsOptions& options, const std::vector<TGraphPlot*>& graphs) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "orvex";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  try {
+    for (TGraphPlot* graph : graphs) render::PrepareForPage(*graph);
+    if (!options.pngDir.empty()) {
+      std::filesystem::create_directories(options.pngDir);
+      const render::TImageAttributes picture{kPictureSize.width() / kPicturePpi,
+                                             kPictureSize.height() / kPicturePpi,
+                                             static_cast<int>(kPicturePpi), render::TColourDepth::kTrueColour};
+      for (const TGraphPlot* graph : graphs) {
+        const auto view = render::FullView(*graph);
+        if (!view) continue;  // no point to scale the axes from
+        const std::filesystem::path file = std::filesystem::path(options.pngDir) / (graph->Name + ".png");
+        render::SaveGraphFile(*graph, *view, file, picture, {.captionAsTitle = true});
+        std::cout << file.string() << '\n';
+      }
+    }
+    if (!options.pdfFile.empty()) {
+      render::WriteGraphsPdf({graphs.begin(), graphs.end()}, options.pdfFile);
+      std::cout << options.pdfFile << '\n';
+    }
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
   }
-  project = frontend::PlotProjectOf(*read.project);
-  return true;
+  return 0;
 }
 
 int RunGraphs(const GraphsOptions& options) {
@@ -109,14 +134,13 @@ int RunGraphs(const GraphsOptions& options) {
   const std::filesystem::path dataFile = options.dataFile.empty()
                                              ? std::filesystem::path(plotFile).replace_extension(".ox8d")
                                              : std::filesystem::path(options.dataFile);
-  TPlotProject project;
-  if (!LoadProject(dataFile, project)) return 1;
-  auto graphs = std::make_unique<TMainGraphs>();
-  if (!frontend::ReadPlotData(plotFile, false, project, *graphs)) {
-    std::cerr << frontend::kPlotReadFailed << '\n' << graphs->LastReadError << '\n';
+  render::TProjectGraphs read = render::ReadProjectGraphs(plotFile, dataFile);
+  if (!read.error.empty()) {
+    std::cerr << read.error << '\n';
     return 1;
   }
-  const std::vector<TGraphPlot*> results = graphs->ResultGraphs(project);
+  const std::vector<TGraphPlot*>& results = read.results;
+  if (!options.pngDir.empty() || !options.pdfFile.empty()) return RenderGraphs(options, results);
   if (!options.csvDir.empty()) {
     try {
       std::filesystem::create_directories(options.csvDir);
@@ -144,8 +168,14 @@ void AddGraphsCommand(CLI::App& app) {
   graphs->add_option("--data", options->dataFile,
                      "Data file of the project (default: FILE with the extension .ox8d)");
   auto* json = graphs->add_flag("--json", options->json, "Print every graph with its points as JSON");
-  graphs->add_option("--csv", options->csvDir, "Write one CSV file per graph into this directory")
+  auto* csv = graphs->add_option("--csv", options->csvDir, "Write one CSV file per graph into this directory")
       ->excludes(json);
+  graphs->add_option("--png", options->pngDir, "Draw every graph into this directory as <graph>.png")
+      ->excludes(json)
+      ->excludes(csv);
+  graphs->add_option("--pdf", options->pdfFile, "Draw every graph on its own page of this PDF file")
+      ->excludes(json)
+      ->excludes(csv);
   graphs->callback([options] { ExitCode() = RunGraphs(*options); });
 }
 

@@ -123,5 +123,40 @@ TEST(GraphsCommand, ReadsWhatTheEngineWritesForEveryExample) {
   EXPECT_GT(examples, 0);
 }
 
+// Pictures and pages for a report, drawn without a display.
+TEST(GraphsCommand, PngAndPdfDrawEveryGraph) {
+  test::ScratchDir dir;
+  const fs::path plot = ProjectWithResults(dir, "plot_one_case.ox8p");
+  const test::OrvexOutcome png = test::RunOrvex({"graphs", plot.string(), "--png", (dir / "pictures").string()});
+  ASSERT_EQ(png.exitCode, 0) << png.err;
+  int pictures = 0;
+  for (const auto& entry : fs::directory_iterator(dir / "pictures")) {
+    ++pictures;
+    EXPECT_EQ(test::ReadFile(entry.path()).substr(1, 3), "PNG") << entry.path();
+  }
+  EXPECT_EQ(pictures, 14);
+  EXPECT_TRUE(fs::exists(dir / "pictures" / "pltSkin.png"));
+  EXPECT_NE(png.out.find("pltQw.png\n"), std::string::npos) << png.out;
+
+  const test::OrvexOutcome pdf = test::RunOrvex({"graphs", plot.string(), "--pdf", (dir / "graphs.pdf").string()});
+  ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
+  const std::string text = test::ReadFile(dir / "graphs.pdf");
+  ASSERT_EQ(text.substr(0, 5), "%PDF-");
+  int pages = 0;
+  for (std::size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1))
+    pages += text.compare(at, 12, "/Type /Pages") != 0;
+  EXPECT_EQ(pages, 14);
+}
+
+TEST(GraphsCommand, UnwritablePdfNamesTheFileAndLeavesNothing) {
+  test::ScratchDir dir;
+  const fs::path plot = ProjectWithResults(dir, "plot_one_case.ox8p");
+  const fs::path target = dir / "no-such-folder" / "graphs.pdf";
+  const test::OrvexOutcome run = test::RunOrvex({"graphs", plot.string(), "--pdf", target.string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find(target.string()), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(target));
+}
+
 }  // namespace
 }  // namespace orvex
