@@ -11,15 +11,13 @@
 #include "entry/option_dialogs.h"
 #include "entry/project_session.h"
 #include "entry/shaft_properties_dialog.h"
+#include "entry/soil_layers_dialog.h"
 
 namespace orvex::gui {
 
 namespace {
 
 using TWindowFactory = QWidget* (*)(TProjectSession&);
-
-// Soil layers: placeholder until the soil profile window is in place.
-QWidget* CreateSoilLayersPlaceholder(TProjectSession&) { return nullptr; }
 
 struct TInputWindowEntry {
   TInputWindow which;
@@ -29,7 +27,7 @@ struct TInputWindowEntry {
 const TInputWindowEntry kInputWindows[] = {
     {TInputWindow::ProjectTitle, CreateProjectTitleWindow},
     {TInputWindow::ControlOptions, CreateControlOptionsWindow},
-    {TInputWindow::SoilLayers, CreateSoilLayersPlaceholder},  // CreateSoilLayersWindow (soil_layers_dialog.h)
+    {TInputWindow::SoilLayers, CreateSoilLayersWindow},
     {TInputWindow::ShaftProperties, CreateShaftPropertiesWindow},
     {TInputWindow::WaterTable, CreateWaterTableWindow},
     {TInputWindow::ShaftLength, CreateShaftLengthWindow},
@@ -73,6 +71,7 @@ void ShowInputWindow(TInputWindow which, TProjectSession& session, QMdiArea& are
 bool CommitActiveInputWindow(QMdiArea& area) {
   QMdiSubWindow* active = area.activeSubWindow();
   if (!active) return true;
+  if (auto* layers = qobject_cast<TDlgSoilLayers*>(active->widget())) return layers->Commit();
   auto* dialog = qobject_cast<TInputDialog*>(active->widget());
   return !dialog || dialog->Store();
 }
