@@ -121,6 +121,11 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectSession& session, QWidget* parent) : QWid
 
   connect(&session_, &TProjectSession::UnitsChanged, this, &TDlgSoilLayers::Rebuild);
   connect(&session_, &TProjectSession::ProjectReplaced, this, &TDlgSoilLayers::Rebuild);
+  // Another window may switch the design method (the factor columns) or
+  // change the layers; values typed here are never overwritten by it.
+  connect(&session_, &TProjectSession::Changed, this, [this] {
+    if (!SameShape()) Rebuild();
+  });
   Rebuild();
 }
 
@@ -174,10 +179,13 @@ void TDlgSoilLayers::Refresh() {
   }
 }
 
+bool TDlgSoilLayers::SameShape() const {
+  return static_cast<int>(rows_.size()) == session_.Tables().D.RowCount() && model_->Lrfd() == LrfdShown() &&
+         model_->Units() == session_.Project().fUnits;
+}
+
 void TDlgSoilLayers::Reload() {
-  const bool sameShape = static_cast<int>(rows_.size()) == session_.Tables().D.RowCount() &&
-                         model_->Lrfd() == LrfdShown() && model_->Units() == session_.Project().fUnits;
-  if (sameShape) {
+  if (SameShape()) {
     Refresh();
   } else {
     Rebuild();

@@ -86,6 +86,8 @@ class TDlgSoilLayers : public QWidget {
   bool CommitField(TLayerField& field, bool quiet);
   void CriterionChosen(int row, int index);
   bool LrfdShown() const;
+  // The grid has D's layers, the design method's columns and the unit system's headings.
+  bool SameShape() const;
 
   TProjectSession& session_;
   TSoilLayersModel* model_ = nullptr;

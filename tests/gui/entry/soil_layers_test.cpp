@@ -168,7 +168,9 @@ TEST_F(SoilLayers, HeadingsAndValuesFollowTheUnitSystemAndTheDesignMethod) {
   EXPECT_EQ(heading(Model::kDepth), "Depth at Bottom *\nof each layer (ft)");
   EXPECT_EQ(window->Grid()->model()->columnCount(), 5);
 
-  session.Project().NLRFD = 1;
+  session.Project().NLRFD = 1;  // as Control Options does it
+  session.MarkChanged();
+  EXPECT_EQ(window->Grid()->model()->columnCount(), 7);
   session.SetUnits(2);
   EXPECT_EQ(heading(Model::kDepth), "Depth at Bottom *\nof each layer (m)");
   EXPECT_EQ(heading(Model::kSideLimit), "Max. Side Friction **\n(kN/m^2)");
