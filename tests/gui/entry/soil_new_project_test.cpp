@@ -1,17 +1,22 @@
-// A new project described from scratch the way an engineer does it, saved
-// and analysed: the soil profile through the layer windows, the other fields
-// through the session.
+// A new project described from scratch the way an engineer does it, through
+// the input windows of the main window's area, saved and analysed.
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "entry/data_edit.h"
+#include "entry/input_dialog.h"
+#include "entry/input_windows.h"
 #include "entry/soil_data_dialog.h"
 #include "entry/soil_layers_dialog.h"
 #include "entry/soil_layers_model.h"
 #include "entry/user_message.h"
+#include "gui_test_support.h"
 #include "run_pipeline.h"
 #include "soil_test_support.h"
 #include "test_support.h"
@@ -56,23 +61,59 @@ void ChooseCriterion(TDlgSoilLayers& window, int row, int steps) {
   for (int i = 0; i < steps; ++i) QTest::keyClick(list, Qt::Key_Down);
 }
 
+// The active input window of `area` after opening `which`.
+QWidget* Open(TInputWindow which, TProjectSession& session, QMdiArea& area) {
+  ShowInputWindow(which, session, area);
+  QMdiSubWindow* frame = area.activeSubWindow();
+  return frame ? frame->widget() : nullptr;
+}
+
+// Types into the numeric field of `window` whose caption starts with `caption`.
+void TypeField(QWidget* window, const QString& caption, const QString& text) {
+  auto* dialog = qobject_cast<TInputDialog*>(window);
+  ASSERT_NE(dialog, nullptr) << caption.toStdString();
+  TDataEdit* field = dialog->Field(caption);
+  ASSERT_NE(field, nullptr) << caption.toStdString();
+  TypeInto(field, text);
+}
+
+void CloseActive(QMdiArea& area) {
+  ASSERT_TRUE(CommitActiveInputWindow(area));
+  area.activeSubWindow()->close();
+  test::ProcessEvents();
+}
+
 TEST(NewProject, DescribedInTheDialogsSavedAndAnalysed) {
   QStringList messages;
   TMessageHandlerScope record([&](const QString& text) { messages << text; });
   TProjectSession session;
   frontend::TProgramData& project = session.Project();
-  // The fields of the other dialogs.
-  project.Title = "Clay over sand over decomposed rock";
-  project.DSTART = 3;
-  project.EPILE = 3600000;
-  project.WTD = 15;
-  project.LPD = 150;
-  project.PD = 0;
+  QMdiArea area;
+  area.resize(1400, 900);
+  area.show();
+  area.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
 
-  auto window = std::make_unique<TDlgSoilLayers>(session);
-  window->show();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QWidget* title = Open(TInputWindow::ProjectTitle, session, area);
+  ASSERT_NE(title, nullptr);
+  auto* line = title->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  QTest::mouseClick(line, Qt::LeftButton);
+  line->selectAll();
+  QTest::keyClicks(line, "Clay over sand over decomposed rock");
+  CloseActive(area);
+
+  QWidget* shaft = Open(TInputWindow::ShaftProperties, session, area);
+  TypeField(shaft, "Minimum Shaft Diameter", "3");
+  TypeField(shaft, "Modulus of Elasticity", "3600000");
+  CloseActive(area);
+  TypeField(Open(TInputWindow::WaterTable, session, area), "Depth of water table", "15");
+  CloseActive(area);
+  TypeField(Open(TInputWindow::DesignLoad, session, area), "Enter the design load", "150");
+  CloseActive(area);
+
+  auto* window = qobject_cast<TDlgSoilLayers*>(Open(TInputWindow::SoilLayers, session, area));
+  ASSERT_NE(window, nullptr);
   ASSERT_EQ(session.Tables().D.RowCount(), 1);
 
   ChooseCriterion(*window, 0, 1);  // clay
@@ -95,7 +136,8 @@ TEST(NewProject, DescribedInTheDialogsSavedAndAnalysed) {
       if (b->text().remove('&').startsWith("Copy")) QTest::mouseClick(b, Qt::LeftButton);
     FillPairs(soils, {{0, "", "130"}, {1, "", "50"}});
   });
-  EXPECT_TRUE(window->close());
+  CloseActive(area);
+  EXPECT_TRUE(area.subWindowList().isEmpty());
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 
   test::ScratchDir dir("new_project");
