@@ -1,6 +1,7 @@
 #include "graphs/export_dialog.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "entry/project_session.h"
@@ -65,7 +67,6 @@ TDlgExport::TDlgExport(TProjectSession& session, QWidget* parent, TExportDesktop
 
   plots_ = new QListWidget;
   plots_->setObjectName(QStringLiteral("AvailablePlots"));
-  plots_->setMinimumWidth(plots_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 26);
   selectAll_ = new QPushButton(QStringLiteral("&Select All"));
   unselectAll_ = new QPushButton(QStringLiteral("&Unselect All"));
   for (QPushButton* button : {selectAll_, unselectAll_}) button->setAutoDefault(false);
@@ -130,9 +131,24 @@ void TDlgExport::LoadGraphs() {
     }
   }
   if (plots_->count() > 0) plots_->setCurrentRow(0);
+  FitList();
   status_->setText(offered_.empty() ? QStringLiteral("There are no results to export: run the project first.")
                                     : QString());
   UpdateGenerate();
+}
+
+// Wide enough for every title beside its check box, and a dozen rows high.
+void TDlgExport::FitList() {
+  const QFontMetrics metrics = plots_->fontMetrics();
+  int widest = metrics.horizontalAdvance(QLatin1Char('M')) * 26;
+  for (int row = 0; row < plots_->count(); ++row)
+    widest = std::max(widest, metrics.horizontalAdvance(plots_->item(row)->text()));
+  const QStyle* style = plots_->style();
+  plots_->setMinimumWidth(widest + style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                          style->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * plots_->frameWidth() +
+                          metrics.height());
+  const int row = plots_->count() > 0 ? plots_->sizeHintForRow(0) : metrics.height() + 2;
+  plots_->setMinimumHeight(row * 12 + 2 * plots_->frameWidth());
 }
 
 std::vector<const frontend::TGraphPlot*> TDlgExport::CheckedGraphs() const {

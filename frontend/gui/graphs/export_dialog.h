@@ -47,6 +47,7 @@ class TDlgExport : public QDialog {
 
  private:
   void LoadGraphs();
+  void FitList();
   void UpdateGenerate();
   void SetAllChecked(bool checked);
   void GenerateClick();
