@@ -32,6 +32,26 @@ constexpr double kInchMargin = 1.0;  // 1000 thousandths of an inch on every sid
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// The texts lie on a see-through widget over the OpenGL surface, so that Qt
+// composes them and the scene's GL state never meets the painter's.
+class TTextOverlay : public QWidget {
+ public:
+  TTextOverlay(TDlgBlock& view, QWidget* surface) : QWidget(surface), view_(view) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    view_.PaintTexts(painter);
+  }
+
+ private:
+  TDlgBlock& view_;
+};
+
 }  // namespace
 
 const std::vector<TDisplayOption>& DisplayOptions() {
@@ -60,7 +80,11 @@ TDlgBlock::TDlgBlock(TProjectSession& session, bool useOpenGL, QWidget* parent)
     gl_->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(gl_);
     connect(gl_, &TglWindow::OnCreate, this, &TDlgBlock::InitializeScene);
-    connect(gl_, &TglWindow::OnResize, this, [this] { FitToWindow(); });
+    overlay_ = new TTextOverlay(*this, gl_);
+    connect(gl_, &TglWindow::OnResize, this, [this] {
+      overlay_->setGeometry(gl_->rect());
+      FitToWindow();
+    });
     connect(gl_, &TglWindow::OnPaint, this, &TDlgBlock::Paint);
     connect(gl_, &TglWindow::OnMouseDown, this, &TDlgBlock::MouseDown);
     connect(gl_, &TglWindow::OnMouseMove, this, &TDlgBlock::MouseMove);
@@ -92,11 +116,7 @@ TDlgBlock::TDlgBlock(TProjectSession& session, bool useOpenGL, QWidget* parent)
 }
 
 TDlgBlock::~TDlgBlock() {
-  if (gl_ != nullptr && gl_->context() != nullptr) {
-    gl_->makeCurrent();
-    lists_.Free();
-    gl_->doneCurrent();
-  }
+  if (gl_ != nullptr && gl_->context() != nullptr) FreeLists();
 }
 
 void TDlgBlock::BuildMenu() {
@@ -143,13 +163,6 @@ void TDlgBlock::BuildMenu() {
   menu_->addAction(tr("Save &Bitmap..."), this, &TDlgBlock::SaveBitmapClick);
   menu_->addAction(tr("Pa&ge Setup..."), this, &TDlgBlock::PageSetupClick);
   menu_->addAction(tr("Prin&t..."), this, &TDlgBlock::PrintClick);
-  // The keys act while the view has the focus, without opening the menu.
-  for (QAction* action : menu_->actions()) {
-    if (!action->shortcut().isEmpty()) {
-      action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-      addAction(action);
-    }
-  }
 }
 
 void TDlgBlock::SetFlags(const TViewFlags& flags) {
@@ -213,21 +226,24 @@ void TDlgBlock::RedrawCompletely() {
 }
 
 void TDlgBlock::Update() {
-  if (gl_ != nullptr) gl_->update();
+  if (gl_ == nullptr) return;
+  gl_->update();
+  overlay_->update();
 }
 
 void TDlgBlock::InitializeScene() {
   // A new context (the window was moved into another parent) has no lists.
-  connect(gl_->context(), &QOpenGLContext::aboutToBeDestroyed, this,
-          [this] {
-            gl_->makeCurrent();
-            lists_.Free();
-            gl_->doneCurrent();
-            listsStale_ = true;
-          },
+  connect(gl_->context(), &QOpenGLContext::aboutToBeDestroyed, this, &TDlgBlock::FreeLists,
           Qt::UniqueConnection);
   listsStale_ = true;
   FitToWindow();
+}
+
+void TDlgBlock::FreeLists() {
+  gl_->makeCurrent();
+  lists_.Free();
+  gl_->doneCurrent();
+  listsStale_ = true;
 }
 
 void TDlgBlock::Paint() {
@@ -236,12 +252,10 @@ void TDlgBlock::Paint() {
     listsStale_ = false;
   }
   lists_.Render(view_, flags_, gl_->width(), gl_->height(), gl_->devicePixelRatioF());
-  PaintTexts();
 }
 
 // Labels, axis names, maximum values and the zoom box, with the window font.
-void TDlgBlock::PaintTexts() {
-  QPainter painter(gl_);
+void TDlgBlock::PaintTexts(QPainter& painter) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   const double w = gl_->width();
   const double h = gl_->height();
@@ -259,22 +273,23 @@ void TDlgBlock::PaintTexts() {
     std::vector<double> depths;
     for (const TSceneLayer& layer : scene_.layers) depths.push_back(layer.top);
     depths.push_back(scene_.layers.back().bottom);
-    const QFontMetrics metrics(painter.font());
-    for (double depth : depths) {
-      const QString text = Text(DepthLabel(depth, scene_.unitSystem));
-      painter.drawText(at(depth, -half, half) - QPointF(metrics.horizontalAdvance(text) + 6, 0), text);
-    }
+    // Inside the near left edge of the blocks, where the window never clips them.
+    for (double depth : depths)
+      painter.drawText(at(depth, -half, half) + QPointF(4, -3), Text(DepthLabel(depth, scene_.unitSystem)));
   }
   if (flags_.ShowUltimateEffects && flags_.ShowUltimateEffectsValues) {
     const double width = scene_.ProfileWidth(flags_.UltimateEffectsFactor);
+    const double lineHeight = QFontMetrics(painter.font()).lineSpacing();
+    double offset = 0;  // maxima often share a depth: one line each
     for (const TSceneProfile& profile : scene_.profiles) {
       if (!profile.shown || !(profile.maxAbs > 0)) continue;
       for (const TDepthValue& point : profile.points) {
         if (std::abs(point.value) != profile.maxAbs) continue;
         painter.setPen(ToQColor(profile.color));
         painter.drawText(at(point.depth, scene_.shaft.diameter / 2 + width * point.value / profile.maxAbs, 0) +
-                             QPointF(4, -4),
+                             QPointF(4, offset - 4),
                          QString::fromStdString(frontend::FormatReal(point.value) + " " + scene_.profileUnits));
+        offset += lineHeight;
         break;
       }
     }
@@ -328,18 +343,35 @@ void TDlgBlock::MouseUp(QMouseEvent* event) {
 }
 
 void TDlgBlock::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && dragging_) {
-    dragging_ = false;
-    view_ = viewAtDown_;
-    Update();
-    return;
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      if (!dragging_) break;
+      dragging_ = false;  // drop the drag under way
+      view_ = viewAtDown_;
+      Update();
+      return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      ZoomIn();
+      return;
+    case Qt::Key_Minus:
+      ZoomOut();
+      return;
+    case Qt::Key_Home:
+      RestartView();
+      return;
+    default:
+      break;
   }
   QWidget::keyPressEvent(event);
 }
 
 QImage TDlgBlock::RenderImage() {
   if (gl_ == nullptr) return grab().toImage();
-  return gl_->grabFramebuffer();
+  QImage image = gl_->grabFramebuffer();
+  QPainter painter(&image);
+  PaintTexts(painter);
+  return image;
 }
 
 bool TDlgBlock::SaveBitmap(const QString& path, QString* error) {

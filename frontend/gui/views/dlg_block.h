@@ -19,6 +19,7 @@
 class QLabel;
 class QMenu;
 class QMouseEvent;
+class QPainter;
 class QPrinter;
 
 namespace orvex::gui {
@@ -71,6 +72,10 @@ class TDlgBlock : public QWidget {
   void PrintClick();
   void PageSetupClick();
 
+  // Labels, axis names, maximum values and the zoom box over the scene, in
+  // the window's logical pixels.
+  void PaintTexts(QPainter& painter);
+
   // The combined plots dialog that controls the profiles, made on first use.
   TDlgPileDiagrams* ShowPileDiagrams();
   // The context menu's commands (for the main window and for tests).
@@ -86,7 +91,7 @@ class TDlgBlock : public QWidget {
   void BuildMenu();
   void InitializeScene();
   void Paint();
-  void PaintTexts();
+  void FreeLists();
   void MouseDown(QMouseEvent* event);
   void MouseMove(QMouseEvent* event);
   void MouseUp(QMouseEvent* event);
@@ -100,6 +105,7 @@ class TDlgBlock : public QWidget {
   TSceneLists lists_;
   TglWindow* gl_ = nullptr;
   QLabel* noGl_ = nullptr;
+  QWidget* overlay_ = nullptr;
   QMenu* menu_ = nullptr;
   QPointer<TDlgPileDiagrams> pileDiagrams_;
   TMouseMode mouseMode_ = TMouseMode::Rotate;

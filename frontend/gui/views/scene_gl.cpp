@@ -184,8 +184,11 @@ void TSceneLists::Build(const TModelScene& scene, const TViewFlags& flags) {
   glNewList(base_ + kSoilList - 1, GL_COMPILE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // The picture stays opaque: blending must not write its alpha into the frame.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   if (flags.ShowWaterLevel) WaterTable(scene);
   if (flags.ShowSoilLayers) SoilLayers(scene);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_BLEND);
   glEndList();
 }
@@ -221,6 +224,8 @@ void TSceneLists::Render(const TViewState& view, const TViewFlags& flags, int wi
   }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
   if (flags.ShowLocalAxes) Axes(std::max(view.planWidth, view.depthRange) * 0.25);
 }
 

@@ -3,6 +3,7 @@
 // profiles are there. The pictures land in the screenshot folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -38,6 +39,11 @@ fs::path Fixture(const char* name) { return fs::path(__FILE__).parent_path() / "
 bool Leads(QRgb pixel, int channel) {
   const int c[] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
   return c[channel] > c[(channel + 1) % 3] + 40 && c[channel] > c[(channel + 2) % 3] + 40;
+}
+
+// Clicks a check box or radio button on its indicator (its middle may lie past its text).
+void Click(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
 bool Greyish(QRgb pixel) {
@@ -210,14 +216,14 @@ TEST_F(ModelViews, CombinedPlotsControlTheProfilesOfTheView) {
   // "Show Plots" off at start: the result controls wait for it.
   EXPECT_FALSE(dialog->ShowPlots()->isChecked());
   EXPECT_FALSE(dialog->Check("Skin Friction")->isEnabled());
-  QTest::mouseClick(dialog->ShowPlots(), Qt::LeftButton);
+  Click(dialog->ShowPlots());
   EXPECT_TRUE(view->Flags().ShowUltimateEffects);
   EXPECT_TRUE(dialog->Check("Skin Friction")->isEnabled());
   EXPECT_TRUE(view->Scene().profiles[0].shown);
-  QTest::mouseClick(dialog->Check("Tip Resistance"), Qt::LeftButton);
+  Click(dialog->Check("Tip Resistance"));
   EXPECT_FALSE(view->Flags().ShowTipResistance);
   EXPECT_FALSE(view->Scene().profiles[1].shown);
-  QTest::mouseClick(dialog->DesignEffects(), Qt::LeftButton);
+  Click(dialog->DesignEffects());
   EXPECT_EQ(view->Flags().ShowUltimateResults, 1);
   test::SaveScreenshot(*dialog, "views_combined_plots");
 
@@ -237,7 +243,7 @@ TEST_F(ModelViews, CombinedPlotsControlTheProfilesOfTheView) {
   QTest::keyClick(factor, Qt::Key_Down);
   EXPECT_GT(view->Flags().UltimateEffectsFactor, 0);
 
-  QTest::mouseClick(dialog->ShowPlots(), Qt::LeftButton);
+  Click(dialog->ShowPlots());
   EXPECT_FALSE(dialog->Check("Skin Friction")->isEnabled());
   EXPECT_FALSE(view->Scene().profiles[0].shown);
 }
