@@ -1,0 +1,117 @@
+// Run from the main window: the engine off the window's thread, the messages,
+// the result buttons and files; and the text editor started on result files.
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMenuBar>
+
+#include "gui_test_support.h"
+#include "main_window_fixture.h"
+#include "main/text_editor.h"
+#include "run_pipeline.h"
+
+namespace orvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(MainWindowTest, RunOfAnExampleCompletesAndEnablesTheResults) {
+  window->OpenArgument(CopyExample("sand-over-clay.ox8d"));
+  ASSERT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join('\n').toStdString();
+  for (QAction* button : window->Actions().ResultButtons()) EXPECT_FALSE(button->isEnabled());
+
+  QSignalSpy finished(window.get(), &gui::TMainWindow::RunFinished);
+  ClickButton(*window, window->Actions().runButton);
+  // While the engine works the window takes no commands and shows it is busy;
+  // a second run is refused.
+  EXPECT_TRUE(window->RunInProgress());
+  EXPECT_FALSE(window->menuBar()->isEnabled());
+  EXPECT_FALSE(window->Actions().toolBar->isEnabled());
+  EXPECT_NE(QApplication::overrideCursor(), nullptr);
+  window->RunAnalysis();
+  EXPECT_EQ(prompts->messages.value(0), orvex::kReinitializeMessage);
+  ASSERT_TRUE(finished.wait(120000));
+
+  EXPECT_EQ(prompts->messages.last(), orvex::kCompletedMessage);
+  EXPECT_TRUE(window->menuBar()->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(window->Session().ResultsShown());
+  for (QAction* button : window->Actions().ResultButtons()) EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+  for (const char* kept : {"sand-over-clay.ox8o", "sand-over-clay.ox8p", "sand-over-clay.ox8r", "sand-over-clay.ox8z"})
+    EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+  for (const char* gone : {"names.dat", "TZDIAM.DAT", "sand-over-clay.ox8w", "sand-over-clay.ox8t", "sand-over-clay.ox8q"})
+    EXPECT_FALSE(fs::exists(dir / gone)) << gone;
+
+  const gui::TMainActions& a = window->Actions();
+  OpenMenu(*window, a.graphicsMenu);
+  EXPECT_TRUE(a.graphItems.front().action->isEnabled());
+  EXPECT_TRUE(a.exportPlots->isEnabled());
+  OpenMenu(*window, a.computationMenu);
+  EXPECT_TRUE(a.editOutput->isEnabled());
+  EXPECT_TRUE(a.editRunNotes->isEnabled());
+
+  // The window as an engineer sees it after a run, with a couple of windows open.
+  a.soilButton->trigger();
+  a.graphItems[2].action->trigger();
+  a.settlementButton->trigger();
+  window->MdiArea().tileSubWindows();
+  SaveScreenshot(*window, "main_window_after_run");
+  a.fileMenu->popup(window->mapToGlobal(window->menuBar()->pos() + QPoint(0, window->menuBar()->height())));
+  SaveScreenshot(*a.fileMenu, "main_window_file_menu");
+  a.fileMenu->hide();
+  OpenMenu(*window, a.graphicsMenu);
+  a.graphicsMenu->popup(window->mapToGlobal(QPoint(200, 30)));
+  SaveScreenshot(*a.graphicsMenu, "main_window_graphics_menu");
+  a.graphicsMenu->hide();
+}
+
+TEST_F(MainWindowTest, RunWhoseSaveFailedDoesNotRun) {
+  window->OpenArgument(CopyExample("sand-over-clay.ox8d"));
+  window->Session().Project().FileName = (dir / "gone" / "job.ox8d").string();
+  RunAndWait();
+  ASSERT_EQ(prompts->messages.size(), 1);
+  EXPECT_TRUE(prompts->messages[0].startsWith("An error occured during saving"));
+  EXPECT_FALSE(window->RunInProgress());
+  EXPECT_FALSE(fs::exists(dir / "sand-over-clay.ox8o"));
+}
+
+TEST_F(MainWindowTest, NeverNamedProjectRunsOnlyAfterSaveAs) {
+  RunAndWait();  // Save As cancelled: nothing runs
+  EXPECT_EQ(prompts->saveTitles, QStringList({"Save NewShaft As"}));
+  EXPECT_TRUE(prompts->messages.isEmpty());
+}
+
+// The checker's findings, with line and item, instead of an engine run.
+TEST_F(MainWindowTest, DataFileWithProblemsIsListedNotRun) {
+  window->OpenArgument(CopyExample("sand-over-clay.ox8d"));
+  window->Session().Project().DSTART = -3;
+  RunAndWait();
+  ASSERT_EQ(prompts->messages.size(), 1) << prompts->messages.join('\n').toStdString();
+  EXPECT_TRUE(prompts->messages[0].contains("sand-over-clay.ox8d:4")) << prompts->messages[0].toStdString();
+  EXPECT_FALSE(fs::exists(dir / "sand-over-clay.ox8o"));
+}
+
+// The configured editor gets the file as one argument, blanks and quotes included.
+TEST_F(MainWindowTest, TextEditorGetsTheFileAsOneArgument) {
+  const fs::path editor = dir / "my editor.sh";
+  WriteFile(editor, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/args.txt\"\n");
+  fs::permissions(editor, fs::perms::owner_all);
+  const QString data = Q(dir / "a \"quoted\" job.ox8d");
+  fs::copy_file(Example("sand-over-clay.ox8d"), data.toStdString());
+  window->OpenNamedFile(data);
+  window->SetWordProcessor(Q(editor));
+
+  OpenMenu(*window, window->Actions().computationMenu);
+  ASSERT_TRUE(window->Actions().editInput->isEnabled());
+  window->Actions().editInput->trigger();
+  for (int waited = 0; waited < 10000 && !(fs::exists(dir / "args.txt") && !ReadFile(dir / "args.txt").empty()); waited += 50)
+    QTest::qWait(50);
+  EXPECT_EQ(ReadFile(dir / "args.txt"), "1\n" + data.toStdString() + "\n");
+
+  window->SetWordProcessor(Q(dir / "no such editor"));
+  window->Actions().editInput->trigger();
+  EXPECT_EQ(prompts->messages.last(), gui::kEditorFailedMessage);
+}
+
+}  // namespace
+}  // namespace orvex::test
