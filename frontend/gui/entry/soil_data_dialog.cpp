@@ -12,9 +12,11 @@
 #include <QVBoxLayout>
 
 #include "column_types.h"
+#include "data_file_ranges.h"
 #include "entry/data_edit.h"
 #include "entry/project_session.h"
 #include "entry/soil_data_pages.h"
+#include "entry/user_message.h"
 #include "layer_edit.h"
 #include "layer_edit_sand.h"
 #include "layer_layouts.h"
@@ -24,6 +26,10 @@ namespace orvex::gui {
 namespace {
 
 using frontend::TSandMethod;
+using orvex::FindValueRange;
+using orvex::RangeViolation;
+using orvex::TUnitSystem;
+using orvex::TValueRange;
 
 constexpr int kTop = 0, kBottom = 1;
 
@@ -92,6 +98,7 @@ QWidget* TDlgSoils::BuildPage(const TSoilPage& page, TPageWidgets& widgets) {
   for (const TSoilField& field : page.fields) {
     TFieldPair pair;
     pair.column = field.column;
+    pair.range = field.range;
     auto* label = new QLabel(box);
     if (field.conditionList) {
       label->setText(QString::fromUtf8(field.caption));
@@ -107,6 +114,7 @@ QWidget* TDlgSoils::BuildPage(const TSoilPage& page, TPageWidgets& widgets) {
         edit->SetUnitsString(QString::fromUtf8(field.units));
         ApplyColumnRules(*edit, table, field.column);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
+        connect(edit, &TDataEdit::Edited, this, [this, edit] { typed_.insert(edit); });
       }
       pair.top->SetCaption(QString::fromUtf8(field.caption));
       pair.top->SetLabel(label);
@@ -188,6 +196,7 @@ void TDlgSoils::Load() {
   const frontend::TGridTable* table = LayerTable();
   if (page == nullptr || table == nullptr) return;
   const int units = session_.Project().fUnits;
+  typed_.clear();
   for (const TFieldPair& pair : page->fields) {
     if (pair.column >= table->ColCount()) continue;
     const long double top = frontend::CellNumber(*table, pair.column, kTop);
@@ -231,6 +240,7 @@ bool TDlgSoils::Store() {
   for (const TFieldPair& pair : page->fields)
     for (TDataEdit* edit : {pair.top, pair.bottom})
       if (edit && !edit->Evaluate()) return false;
+  if (RefuseOutOfRange(*page)) return false;
 
   for (const TFieldPair& pair : page->fields) {
     if (pair.column >= table->ColCount()) continue;
@@ -250,12 +260,32 @@ bool TDlgSoils::Store() {
   return true;
 }
 
+bool TDlgSoils::RefuseOutOfRange(const TPageWidgets& page) {
+  const auto units = session_.Project().fUnits == 2 ? TUnitSystem::SI : TUnitSystem::English;
+  for (const TFieldPair& pair : page.fields) {
+    const TValueRange* range = FindValueRange(pair.range);
+    if (range == nullptr) continue;
+    for (TDataEdit* edit : {pair.top, pair.bottom}) {
+      if (edit == nullptr || !typed_.count(edit)) continue;
+      const auto problem = RangeViolation(*range, static_cast<double>(edit->Number()), units);
+      if (!problem) continue;
+      const QString where = edit == pair.top ? tr("at the top of layer %1") : tr("at the bottom of layer %1");
+      ShowInformation(this, QStringLiteral("%1 %2: %3")
+                                .arg(pair.top->LabelText(), where.arg(layerNumber_), QString::fromStdString(*problem)));
+      edit->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
 void TDlgSoils::CopyTopToBottom() {
   const TPageWidgets* page = Current();
   if (page == nullptr) return;
   for (const TFieldPair& pair : page->fields) {
     if (pair.top) {
       pair.bottom->setText(pair.top->text());
+      if (typed_.count(pair.top)) typed_.insert(pair.bottom);
     } else {
       pair.bottomList->setCurrentIndex(pair.topList->currentIndex());
     }

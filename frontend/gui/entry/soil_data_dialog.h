@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <set>
 #include <vector>
 
 class QButtonGroup;
@@ -63,6 +64,7 @@ class TDlgSoils : public QDialog {
     QComboBox* topList = nullptr;
     QComboBox* bottomList = nullptr;
     int column = -1;
+    const char* range = "";
   };
   struct TPageWidgets {
     QLabel* title = nullptr;
@@ -72,6 +74,9 @@ class TDlgSoils : public QDialog {
 
   QWidget* BuildPage(const TSoilPage& page, TPageWidgets& widgets);
   void UpdateSandMethod();
+  // The first typed value outside the range a run accepts: the user is told
+  // (naming the field) and it takes the focus. False when there is none.
+  bool RefuseOutOfRange(const TPageWidgets& page);
   frontend::TGridTable* LayerTable() const;
   const TPageWidgets* Current() const;
   int CurrentPage() const;
@@ -80,6 +85,7 @@ class TDlgSoils : public QDialog {
   QTabWidget* tabs_ = nullptr;
   std::vector<TPageWidgets> pages_;
   QButtonGroup* methods_ = nullptr;
+  std::set<const TDataEdit*> typed_;  // fields the user typed into since the last load
   int layerNumber_ = 1;
   int layerType_ = 1;
 };

@@ -19,6 +19,7 @@ struct TSoilField {
   const char* caption;
   const char* units;  // unit tokens; "" for a plain number
   int column;         // of the layer's parameter table
+  const char* range;  // the data file item whose range a typed value must meet ("" for none)
   bool hidden = false;
   bool conditionList = false;  // the interface condition: lists of "1" to "4"
 };

@@ -20,6 +20,7 @@
 #include "entry/soil_data_dialog.h"
 #include "entry/soil_layers_model.h"
 #include "entry/user_message.h"
+#include "data_file_ranges.h"
 #include "entry_errors.h"
 #include "layer_edit.h"
 #include "layer_edit_checks.h"
@@ -28,6 +29,10 @@
 namespace orvex::gui {
 
 using Model = TSoilLayersModel;
+using orvex::FindValueRange;
+using orvex::RangeViolation;
+using orvex::TUnitSystem;
+using orvex::TValueRange;
 
 // A numeric field over a value cell of the grid: it stores its value when
 // it is left or on Enter, once the field itself has accepted the entry.
@@ -238,8 +243,19 @@ bool TDlgSoilLayers::CommitField(TLayerField& field, bool quiet) {
   frontend::TGridTable& d = session_.Tables().D;
   const int row = field.Row();
   if (row >= d.RowCount()) return true;
-  if (field.Column() == Model::kDepth) {
-    if (const auto problem = frontend::BottomDepthProblem(d, row, value, session_.Project().fUnits)) {
+  std::optional<std::string> problem;
+  if (const TValueRange* range = FindValueRange(Model::RangeOf(field.Column()))) {
+    const auto units = session_.Project().fUnits == 2 ? TUnitSystem::SI : TUnitSystem::English;
+    if (const auto outside = RangeViolation(*range, static_cast<double>(value), units)) {
+      const QString name = model_->headerData(field.Column(), Qt::Horizontal, Qt::DisplayRole).toString();
+      problem = QStringLiteral("%1 of layer %2: ").arg(name.section('\n', 0, 0), QString::number(row + 1)).toStdString() +
+                *outside;
+    }
+  }
+  if (!problem && field.Column() == Model::kDepth)
+    problem = frontend::BottomDepthProblem(d, row, value, session_.Project().fUnits);
+  {
+    if (problem) {
       invalid_ = &field;
       if (!quiet) {
         ShowInformation(this, QString::fromStdString(*problem));

@@ -16,18 +16,23 @@ struct TGridColumn {
   int width;
   const char* heading;
   std::array<const char*, 2> subHeading;  // English, SI
+  const char* range = "";  // the data file item whose range a typed value must meet
 };
 
 // Headings as the dialog has always shown them; blanks are trimmed for display.
 const std::array<TGridColumn, 7> kColumns{{
     {-1, "", 90, "  Layer ", {"", ""}},
     {frontend::kSoilType, "", 207, " Soil Type ", {"", ""}},
-    {frontend::kBottomDepth, "L2", 94, "Depth at Bottom * ", {" of each layer (ft) ", " of each layer (m) "}},
+    {frontend::kBottomDepth, "L2", 94, "Depth at Bottom * ", {" of each layer (ft) ", " of each layer (m) "},
+     "depth of the layer bottom"},
     {frontend::kMaxSideFriction, "F/L2^2", 106, "Max. Side Friction ** ",
-     {"       (lb/ft^2)    ", "       (kN/m^2)    "}},
-    {frontend::kMaxEndBearing, "F/L2^2", 106, "Max. End Bearing ** ", {"       (lb/ft^2)    ", "       (kN/m^2)    "}},
-    {frontend::kSideResistanceFactor, "", 100, "LRFD Res. Factor", {" (Side Friction) ", " (Side Friction) "}},
-    {frontend::kEndResistanceFactor, "", 100, "LRFD Res. Factor", {" (End Bearing) ", " (End Bearing) "}},
+     {"       (lb/ft^2)    ", "       (kN/m^2)    "}, "limit of unit side resistance QS"},
+    {frontend::kMaxEndBearing, "F/L2^2", 106, "Max. End Bearing ** ", {"       (lb/ft^2)    ", "       (kN/m^2)    "},
+     "limit of unit base resistance QB"},
+    {frontend::kSideResistanceFactor, "", 100, "LRFD Res. Factor", {" (Side Friction) ", " (Side Friction) "},
+     "resistance factor for side resistance RS"},
+    {frontend::kEndResistanceFactor, "", 100, "LRFD Res. Factor", {" (End Bearing) ", " (End Bearing) "},
+     "resistance factor for base resistance RB"},
 }};
 
 const TGridColumn& ColumnAt(int column) { return kColumns.at(static_cast<std::size_t>(column)); }
@@ -46,6 +51,7 @@ void TSoilLayersModel::Reset(bool lrfd, int units) {
 int TSoilLayersModel::TableColumn(int column) { return ColumnAt(column).tableColumn; }
 const char* TSoilLayersModel::UnitsOf(int column) { return ColumnAt(column).units; }
 int TSoilLayersModel::BaseWidth(int column) { return ColumnAt(column).width; }
+const char* TSoilLayersModel::RangeOf(int column) { return ColumnAt(column).range; }
 
 int TSoilLayersModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : d_.RowCount(); }
 

@@ -35,6 +35,8 @@ class TSoilLayersModel : public QAbstractTableModel {
   static const char* UnitsOf(int column);
   // The width of a grid column on a 96-pixels-per-inch screen.
   static int BaseWidth(int column);
+  // The data file item whose range a value typed into `column` must meet.
+  static const char* RangeOf(int column);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

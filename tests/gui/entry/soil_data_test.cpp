@@ -149,6 +149,30 @@ TEST_F(SoilData, AnInvalidFieldKeepsTheDialogOpenAndStoresNothing) {
   EXPECT_TRUE(soils.TopField(1)->hasFocus());
 }
 
+TEST_F(SoilData, ATypedValueARunWouldRefuseIsRefusedNamingTheField) {
+  TDlgSoils& soils = Open(5);  // Poisson's ratio holds 31 and 32: stored, not typed
+  soils.accept();
+  EXPECT_FALSE(soils.isVisible());
+  EXPECT_TRUE(messages.isEmpty());
+
+  Open(5);
+  TDataEdit* poisson = dialog->BottomField(2);
+  QTest::mouseClick(poisson, Qt::LeftButton);
+  poisson->selectAll();
+  QTest::keyClicks(poisson, "0.6");
+  dialog->accept();
+  EXPECT_TRUE(dialog->isVisible());
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], "3. Poisson Ratio at the bottom of layer 1: expected from 0 to 0.5 (0.5 is an incompressible material)");
+  EXPECT_TRUE(poisson->hasFocus());
+  EXPECT_EQ(CellNumber(Layer(), 2, 1), Marker(2, 1));
+  poisson->selectAll();
+  QTest::keyClicks(poisson, "0.45");
+  dialog->accept();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(CellNumber(Layer(), 2, 1), 0.45L);
+}
+
 TEST_F(SoilData, Screenshots) {
   const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
   for (int code : {1, 2, 4, 5, 6, 8}) {

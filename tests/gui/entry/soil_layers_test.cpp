@@ -155,6 +155,13 @@ TEST_F(SoilLayers, ABottomAboveTheLayerAboveIsRefusedNamingTheField) {
   EXPECT_FALSE(window->close());
   Type(1, Model::kDepth, "12*2");
   EXPECT_EQ(D().GetFloatValue(frontend::kBottomDepth, 1), 24);
+  session.Project().NLRFD = 1;
+  session.MarkChanged();
+  Type(0, Model::kSideFactor, "1.5");
+  EXPECT_EQ(messages.last(), "LRFD Res. Factor of layer 1: expected from 0 to 1 (a resistance factor never increases the resistance)")
+      << messages.last().toStdString();
+  EXPECT_EQ(D().GetFloatValue(frontend::kSideResistanceFactor, 0), 1);
+  Type(0, Model::kSideFactor, "0.5");
   Type(0, Model::kSideLimit, "abc");
   EXPECT_TRUE(messages.last().startsWith("Entry could not be evaluated:")) << messages.last().toStdString();
   EXPECT_EQ(D().GetFloatValue(frontend::kMaxSideFriction, 0), 0);
