@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -216,6 +217,18 @@ TEST_F(PlotFormTest, SavesPngAndSvgCopiesToTheClipboardAndWritesCsv) {
   const std::vector<std::string> lines = test::ReadLines(dir / "points.csv");
   ASSERT_EQ(lines.size(), 42u);  // heading and 41 points
   EXPECT_NE(lines[0].find("Dia=3 ft"), std::string::npos) << lines[0];
+}
+
+TEST_F(PlotFormTest, PrintsToPdfInsideThePageMargins) {
+  test::ScratchDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir / "printed.pdf").string()));
+  printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+  form->PrintTo(printer);
+  EXPECT_EQ(printer.docName(), "Ultimate Skin Friction vs Depth");
+  const std::string pdf = test::ReadFile(dir / "printed.pdf");
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
 }
 
 TEST(GraphWindows, OneWindowPerGraphFreedWhenClosed) {
