@@ -63,6 +63,7 @@ void ShowInputWindow(TInputWindow which, TProjectSession& session, QMdiArea& are
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setProperty(kWhichProperty, static_cast<int>(which) + 1);
     window->show();
+    window->adjustSize();  // the whole window in view at any scale
     area.setActiveSubWindow(window);
     return;
   }

@@ -70,6 +70,7 @@ TDesignChartsDialog::TDesignChartsDialog(TProjectSession& session)
 
   auto* defined = new QGroupBox(tr("Defined Settlements"));
   auto* grid = new QGridLayout(defined);
+  const int pointsRow = grid->rowCount();
   points_ = AddField(*grid, kPoints);
   auto* up = new QToolButton;
   auto* down = new QToolButton;
@@ -79,8 +80,9 @@ TDesignChartsDialog::TDesignChartsDialog(TProjectSession& session)
   steps->setSpacing(0);
   steps->addWidget(up);
   steps->addWidget(down);
-  grid->addLayout(steps, 0, 2);
-  grid->addWidget(settlements_, 1, 0, 1, 3);
+  grid->addLayout(steps, pointsRow, 2, Qt::AlignLeft);
+  grid->addWidget(settlements_, pointsRow + 1, 0, 1, 3);
+  grid->setColumnStretch(2, 1);
   settlements_->verticalHeader()->hide();
   settlements_->horizontalHeader()->setStretchLastSection(true);
   settlements_->setCornerButtonEnabled(false);

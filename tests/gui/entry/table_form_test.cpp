@@ -57,10 +57,10 @@ class TableFormTest : public ::testing::Test {
     return nullptr;
   }
 
-  SmallTable fixture;
-  std::unique_ptr<TTableForm> form;
   QStringList messages;
   TMessageHandlerScope scope{[this](const QString& text) { messages << text; }};
+  SmallTable fixture;
+  std::unique_ptr<TTableForm> form;
 };
 
 TEST_F(TableFormTest, RefusedEntryIsShownAndTheCellStaysOpen) {
