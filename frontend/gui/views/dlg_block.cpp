@@ -239,6 +239,14 @@ void TDlgBlock::InitializeScene() {
   FitToWindow();
 }
 
+void TDlgBlock::RenderFrameNow() {
+  if (gl_ == nullptr) return;
+  gl_->makeCurrent();
+  Paint();
+  TSceneLists::Finish();
+  gl_->doneCurrent();
+}
+
 void TDlgBlock::FreeLists() {
   gl_->makeCurrent();
   lists_.Free();

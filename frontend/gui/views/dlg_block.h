@@ -62,6 +62,9 @@ class TDlgBlock : public QWidget {
   // Rebuilds the scene from the project and results and the display lists.
   void RedrawCompletely();
 
+  // Renders one frame of the scene into the surface and waits for it (for
+  // timing; the window itself redraws through update()).
+  void RenderFrameNow();
   // The picture as the window shows it.
   QImage RenderImage();
   // Saves the picture as BMP or PNG (by the file's extension); false with

@@ -193,6 +193,8 @@ void TSceneLists::Build(const TModelScene& scene, const TViewFlags& flags) {
   glEndList();
 }
 
+void TSceneLists::Finish() { glFinish(); }
+
 void TSceneLists::Free() {
   if (base_ != 0) glDeleteLists(base_, kListCount);
   base_ = 0;
@@ -215,7 +217,6 @@ void TSceneLists::Render(const TViewState& view, const TViewFlags& flags, int wi
   glShadeModel(GL_SMOOTH);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
-  glEnable(GL_LINE_SMOOTH);
   glLineWidth(static_cast<GLfloat>(pixelRatio));
   if (base_ != 0) {
     glCallList(base_ + kLoadsList - 1);

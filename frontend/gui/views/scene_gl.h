@@ -21,6 +21,8 @@ class TSceneLists {
   // Frees the lists; call with the context current.
   void Free();
   bool Built() const { return base_ != 0; }
+  // Waits until the frame drawn so far is complete.
+  static void Finish();
 
   // Clears and draws one frame into a viewport of width x height logical
   // pixels (pixelRatio device pixels each), the axes last.
