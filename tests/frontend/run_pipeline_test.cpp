@@ -272,5 +272,19 @@ TEST(RunPipeline, RunWaitsForAnotherRunInItsFolderAndSaysSo) {
   EXPECT_TRUE(fs::exists(dir / "probe.txt"));
 }
 
+// For the statuses of bad input or a failed step the runner shows the
+// engine's own error lines, not only the status.
+TEST(RunPipeline, EngineErrorLinesComeFromTheRunTimeFileForStatuses10To14) {
+  ScratchDir dir("pipeline");
+  WriteFile(dir / "s.ox8r", "  run started\r\n\r\n   *****ERROR*****   \r\n   CANNOT OPEN THE INPUT DATA FILE x   \r\n");
+  TRunResult result;
+  result.runtime = dir / "s.ox8r";
+  result.status = 11;
+  EXPECT_EQ(EngineErrorLines(result),
+            (std::vector<std::string>{"*****ERROR*****", "CANNOT OPEN THE INPUT DATA FILE x"}));
+  result.status = 7;  // an analysis outcome, told by the status text
+  EXPECT_TRUE(EngineErrorLines(result).empty());
+}
+
 }  // namespace
 }  // namespace orvex
