@@ -9,9 +9,12 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "entry/grid_table_model.h"
 #include "entry/input_dialog.h"
+#include "entry/table_form.h"
 #include "entry/lengths_dialog.h"
 #include "entry/project_session.h"
 #include "entry/user_message.h"
@@ -203,6 +206,31 @@ TEST_F(InputWindowsTest, ControlOptionsStoreTheProjectAndTheTextEditor) {
   EXPECT_EQ(project().PrintTZCurves, 1);
   QSettings store;
   EXPECT_EQ(store.value("2017.8.4/Word Processor").toString(), "/usr/bin/gedit");
+}
+
+TEST_F(InputWindowsTest, EditDepthsOpensTheDepthTableModallyOnlyWhilePrinting) {
+  project().PrintTZCurves = 0;
+  TInputDialog* dialog = Open(TInputWindow::PrintTZCurves);
+  QPushButton* editDepths = nullptr;
+  for (QPushButton* button : dialog->findChildren<QPushButton*>())
+    if (button->text() == "Edit Depths") editDepths = button;
+  ASSERT_NE(editDepths, nullptr);
+  EXPECT_FALSE(editDepths->isEnabled());
+  dialog->findChild<QCheckBox*>()->click();
+  ASSERT_TRUE(editDepths->isEnabled());
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TTableForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(form, nullptr);
+    shown = form->windowTitle();
+    form->Model().AddRowGroup();
+    form->accept();
+  });
+  const int rows = session.Tables().TblTZDepth.RowCount();
+  editDepths->click();
+  EXPECT_EQ(shown, "Generated t-z curves");
+  EXPECT_EQ(session.Tables().TblTZDepth.RowCount(), rows + 1);
+  EXPECT_TRUE(project().Changed());
 }
 
 TEST_F(InputWindowsTest, ShaftPropertiesWindow) {
