@@ -11,7 +11,6 @@
 
 #include "data_file_layout.h"
 #include "data_file_ranges.h"
-#include <sys/stat.h>
 
 namespace orvex {
 
