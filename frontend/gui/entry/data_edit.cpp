@@ -109,8 +109,9 @@ bool TDataEdit::Evaluate() {
 void TDataEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // Switching to another program or opening a context menu is not leaving
-  // the field; neither is the focus our own message box takes.
-  if (reporting_ || event->reason() == Qt::ActiveWindowFocusReason ||
+  // the field; neither is the focus our own message box takes, nor a window
+  // being hidden or torn down (no box may come up then).
+  if (reporting_ || !isVisible() || event->reason() == Qt::ActiveWindowFocusReason ||
       event->reason() == Qt::PopupFocusReason)
     return;
   Evaluate();
