@@ -61,9 +61,10 @@ std::vector<TTick> Ticks(const TAxisRange& range, double pixels, double textHeig
   const long double spacing = NiceStep(range.Span() / labels) / 5;
   const long double first = std::ceil(range.Low() / spacing - kRoundingSlack);
   const long double last = std::floor(range.High() / spacing + kRoundingSlack);
-  // The nice step is at least half the raw one: at most ten ticks per label
-  // room, plus the ends. Anything more comes from a range no axis can show.
-  if (last - first > 10 * labels + 10) return ticks;
+  // The nice step is more than 2/5 of the raw one (4.99 gives 2): at most
+  // 12.5 ticks per label room, plus the ends. Anything more comes from a
+  // range no axis can show.
+  if (last - first > 15 * labels + 10) return ticks;
   for (long double k = first; k <= last; ++k)
     ticks.push_back({k == 0 ? 0 : k * spacing, std::fmod(k, 5.0L) == 0});
   return ticks;

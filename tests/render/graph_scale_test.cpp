@@ -61,6 +61,8 @@ TEST(Ticks, ReversedRangeAndNoRoom) {
   ASSERT_FALSE(reversed.empty());
   EXPECT_NEAR(static_cast<double>(reversed.front().value), 60.0, 1e-12);
   EXPECT_NEAR(static_cast<double>(reversed.back().value), 100.0, 1e-12);
+  // 0 … 29 over 6 label rooms: the raw step 4.83 becomes 2, 73 ticks, all drawn.
+  EXPECT_EQ(Ticks({0, 29}, 511, 14).size(), 73u);
   EXPECT_TRUE(Ticks({0, 40}, 59, 10).empty());  // less than six text heights
   EXPECT_TRUE(Ticks({0, 40}, 600, 0).empty());
 }
