@@ -52,7 +52,8 @@ TMainWindow::TMainWindow(std::unique_ptr<TMainPrompts> prompts, QWidget* parent)
   UpdateCaption();
 }
 
-TMainWindow::~TMainWindow() = default;
+// The child windows go first: they refer to the session.
+TMainWindow::~TMainWindow() { delete area_; }
 
 void TMainWindow::SetWordProcessor(const QString& command) {
   settings_.wordProcessor = command;

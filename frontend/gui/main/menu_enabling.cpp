@@ -15,10 +15,10 @@ bool Exists(const std::filesystem::path& file) { return QFileInfo::exists(QStrin
 
 orvex::TRunFiles FilesOf(const frontend::TProgramData& project) { return orvex::RunFilesOf(project.FileName); }
 
-QString InitialCaption(TInitialCaption kind, bool multipleLengths) {
+// The caption keeps its words and access key; only the bracket changes.
+QString InitialCaption(const QString& caption, bool multipleLengths) {
   const QString initial = multipleLengths ? QStringLiteral("(Initial Length)") : QStringLiteral("(Initial Diameter)");
-  return kind == TInitialCaption::Depth ? QStringLiteral("Combined Plots vs Depth ") + initial
-                                        : QStringLiteral("Combined Plots of Load vs Settlement ") + initial;
+  return caption.left(caption.lastIndexOf(QLatin1Char('('))) + initial;
 }
 
 }  // namespace
@@ -69,7 +69,8 @@ void EnableGraphicsMenu(const TMainActions& a, const frontend::TProgramData& pro
         break;
     }
     item.action->setEnabled(enabled);
-    if (item.initial != TInitialCaption::None) item.action->setText(InitialCaption(item.initial, project.IPENT == 1));
+    if (item.initial != TInitialCaption::None)
+      item.action->setText(InitialCaption(item.action->text(), project.IPENT == 1));
   }
   a.exportPlots->setEnabled(results);
   bool anyChart = false;

@@ -1,4 +1,6 @@
 // The main window's File commands, recent files, menus, drops and argument.
+#include <QMdiArea>
+
 #include "main_window_fixture.h"
 #include "main/window_caption.h"
 

@@ -54,6 +54,7 @@ TEST_F(MainWindowTest, RunOfAnExampleCompletesAndEnablesTheResults) {
   a.soilButton->trigger();
   a.graphItems[2].action->trigger();
   a.settlementButton->trigger();
+  window->resize(1500, 950);
   window->MdiArea().tileSubWindows();
   SaveScreenshot(*window, "main_window_after_run");
   a.fileMenu->popup(window->mapToGlobal(window->menuBar()->pos() + QPoint(0, window->menuBar()->height())));
