@@ -53,6 +53,12 @@ TEST(RunTrust, FileWithErrorsIsRefusedByLineAndItemBeforeTheEngine) {
   const test::OrvexOutcome run = RunOrvex({"run", data.string()});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(Contains(run.err, data.string() + ":11: item 2: the layer bottom 3 is not below the top")) << run.err;
+  // A wrong word is named where it stands, not only as an engine status.
+  const fs::path word = CopyInto(TestData("text_in_line_12_item_3.ox8d"), dir.path(), "word.ox8d");
+  const test::OrvexOutcome wrongWord = RunOrvex({"run", word.string()});
+  EXPECT_EQ(wrongWord.exitCode, 1);
+  EXPECT_TRUE(Contains(wrongWord.err, word.string() + ":12: item 3: expected a real number (friction angle)"))
+      << wrongWord.err;
   EXPECT_FALSE(Contains(run.out, "completed")) << run.out;
   EXPECT_FALSE(fs::exists(dir / "pier.ox8o"));
   EXPECT_FALSE(fs::exists(dir / "names.dat"));
