@@ -94,7 +94,9 @@ void TInputDialog::CloseWindow() {
 }
 
 void TInputDialog::MarkChanged() {
-  if (!loading_) session_->MarkChanged();
+  if (loading_) return;
+  unstored_ = true;
+  session_->MarkChanged();
 }
 
 void TInputDialog::Load() {
@@ -109,6 +111,7 @@ void TInputDialog::Load() {
   LoadExtras(project);
   UpdateEnabling();
   loading_ = false;
+  unstored_ = false;
 }
 
 bool TInputDialog::Store() {
@@ -134,7 +137,9 @@ bool TInputDialog::Store() {
         },
         field.spec.value);
   }
-  return StoreExtras(project);
+  if (!StoreExtras(project)) return false;
+  unstored_ = false;
+  return true;
 }
 
 bool TInputDialog::ActiveFieldRefuses() {
@@ -180,7 +185,10 @@ void TInputDialog::showEvent(QShowEvent* event) {
 void TInputDialog::FollowSubWindow() {
   subWindow_ = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (!subWindow_) return;
-  connect(subWindow_, &QMdiSubWindow::aboutToActivate, this, &TInputDialog::Load);
+  connect(subWindow_, &QMdiSubWindow::aboutToActivate, this, [this] {
+    // Coming back after a refused store keeps what the user typed.
+    if (!unstored_) Load();
+  });
   connect(subWindow_, &QMdiSubWindow::windowStateChanged, this,
           [this](Qt::WindowStates before, Qt::WindowStates now) {
             if (!(before & Qt::WindowActive) || (now & Qt::WindowActive)) return;

@@ -99,6 +99,7 @@ class TInputDialog : public QWidget {
   TDataEdit* activeField_ = nullptr;
   QMdiSubWindow* subWindow_ = nullptr;
   bool loading_ = false;
+  bool unstored_ = false;  // edits made since the last load or store
 };
 
 }  // namespace orvex::gui

@@ -97,6 +97,24 @@ TEST_F(InputWindowsTest, InvalidActiveFieldRefusesToStoreAndToClose) {
   EXPECT_EQ(messages.size(), 1);  // already told: the field keeps the focus
   EXPECT_EQ(area.subWindowList().size(), 1);
   EXPECT_EQ(project().DSTART, 3);
+
+  // Leaving for another window is refused too, and what was typed stays.
+  QMdiSubWindow* shaftWindow = area.activeSubWindow();
+  Open(TInputWindow::WaterTable);
+  QMdiSubWindow* waterWindow = area.activeSubWindow();
+  area.setActiveSubWindow(shaftWindow);
+  test::ProcessEvents(20);
+  ASSERT_EQ(area.activeSubWindow(), shaftWindow);
+  dialog->Field("Ratio of Base Diameter")->setFocus();
+  test::ProcessEvents(20);
+  Type(diameter, "4");
+  EXPECT_EQ(diameter->text(), "4") << "typed";
+  Type(dialog->Field("Ratio of Base Diameter"), "2+");
+  area.setActiveSubWindow(waterWindow);
+  test::ProcessEvents(50);
+  EXPECT_EQ(area.activeSubWindow(), shaftWindow);
+  EXPECT_EQ(diameter->text(), "4");
+  EXPECT_EQ(project().DSTART, 3);
 }
 
 TEST_F(InputWindowsTest, ValuesTheRunRefusesAreRefusedWhereTyped) {
