@@ -56,8 +56,10 @@ TMainWindow::TMainWindow(std::unique_ptr<TMainPrompts> prompts, QWidget* parent)
 TMainWindow::~TMainWindow() { delete area_; }
 
 void TMainWindow::SetWordProcessor(const QString& command) {
+  TMainSettings stored = LoadMainSettings();
+  stored.wordProcessor = command;
+  StoreMainSettings(stored);
   settings_.wordProcessor = command;
-  StoreSettings();
 }
 
 void TMainWindow::UpdateCaption() {
@@ -89,11 +91,16 @@ void TMainWindow::Close3DView() {
 }
 
 void TMainWindow::StoreSettings() {
+  // The editor command may have been changed in Control Options meanwhile;
+  // never write an older copy over it.
+  settings_.wordProcessor = LoadMainSettings().wordProcessor;
   settings_.recentFiles = recent_.Files();
   StoreMainSettings(settings_);
 }
 
 void TMainWindow::ShowTextFile(const std::filesystem::path& file) {
+  // Control Options edits the stored command directly: take it as it stands now.
+  settings_.wordProcessor = LoadMainSettings().wordProcessor;
   if (!StartTextEditor(settings_.wordProcessor, QString::fromStdString(file.string())))
     prompts_->Inform(QString::fromLatin1(kEditorFailedMessage));
 }

@@ -81,6 +81,7 @@ class TMainWindow : public QMainWindow {
   void ConnectFileAndDataMenus();
   void ConnectComputationAndGraphics();
   void ConnectWindowAndHelp();
+  void Connect3DViewCommands();
   void UpdateWindowMenu();
   bool CommitActive();
   void SetDesignMethod(int nlrfd);

@@ -1,6 +1,7 @@
 // The menu items and buttons of the main window tied to its commands, and
 // what each menu shows as it opens.
 #include <QAction>
+#include <array>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +12,7 @@
 #include "main/main_window.h"
 #include "main/menu_enabling.h"
 #include "run_files.h"
+#include "views/dlg_block.h"
 #include "views/model_views.h"
 
 namespace orvex::gui {
@@ -95,10 +97,7 @@ void TMainWindow::ConnectComputationAndGraphics() {
     connect(item, &QAction::triggered, this, [this] { ShowElevationView(session_, *area_); });
   for (QAction* item : {a.view3d, a.view3dButton}) connect(item, &QAction::triggered, this, &TMainWindow::Show3D);
   connect(a.view3dCombinedPlots, &QAction::triggered, this, [this] { ShowCombinedPlots(session_, *area_); });
-  connect(a.view3dMenu, &QMenu::aboutToShow, this, [this] {
-    actions_.view3dLayerLabels->setEnabled(actions_.view3dSoilLayers->isChecked());
-    actions_.view3dLayerDepths->setEnabled(actions_.view3dSoilLayers->isChecked());
-  });
+  Connect3DViewCommands();
 
   connect(a.graphicsMenu, &QMenu::aboutToShow, this,
           [this] { EnableGraphicsMenu(actions_, session_.Project(), session_.Graphs(), session_.ResultsShown()); });
@@ -140,6 +139,43 @@ void TMainWindow::UpdateWindowMenu() {
     item->setChecked(window == area_->activeSubWindow());
     connect(item, &QAction::triggered, area_, [this, window] {
       if (window) area_->setActiveSubWindow(window);
+    });
+  }
+}
+
+// The "Show 3D View" menu and the view buttons act on the open 3-D view; the
+// menu shows the view's display options as they stand when it opens.
+void TMainWindow::Connect3DViewCommands() {
+  const TMainActions& a = actions_;
+  const std::vector<TDisplayOption>& options = DisplayOptions();
+  connect(a.view3dMenu, &QMenu::aboutToShow, this, [this, &options] {
+    TDlgBlock* view = Find3DView(*area_);
+    if (view == nullptr) return;
+    for (int i = 0; i < actions_.view3dOptions.size() && i < static_cast<int>(options.size()); ++i)
+      actions_.view3dOptions[i]->setChecked(view->Flags().*(options[i].flag));
+    actions_.view3dLayerLabels->setEnabled(actions_.view3dSoilLayers->isChecked());
+    actions_.view3dLayerDepths->setEnabled(actions_.view3dSoilLayers->isChecked());
+  });
+  for (int i = 0; i < a.view3dOptions.size() && i < static_cast<int>(options.size()); ++i) {
+    connect(a.view3dOptions[i], &QAction::triggered, this, [this, flag = options[i].flag](bool on) {
+      if (TDlgBlock* view = Find3DView(*area_)) {
+        TViewFlags flags = view->Flags();
+        flags.*flag = on;
+        view->SetFlags(flags);
+      }
+    });
+  }
+  // Panning, Zooming, Rotating, Zoom Window, then Zoom In, Zoom Out, Restart View.
+  const QList<QAction*>& buttons = a.view3dButtons;
+  for (int mode = 1; mode <= 4 && mode <= buttons.size(); ++mode) {
+    connect(buttons[mode - 1], &QAction::triggered, this, [this, mode] {
+      if (TDlgBlock* view = Find3DView(*area_)) view->SetMouseOption(static_cast<TMouseMode>(mode));
+    });
+  }
+  const std::array<void (TDlgBlock::*)(), 3> commands{&TDlgBlock::ZoomIn, &TDlgBlock::ZoomOut, &TDlgBlock::RestartView};
+  for (std::size_t i = 0; i < commands.size() && 4 + static_cast<int>(i) < buttons.size(); ++i) {
+    connect(buttons[4 + static_cast<int>(i)], &QAction::triggered, this, [this, command = commands[i]] {
+      if (TDlgBlock* view = Find3DView(*area_)) (view->*command)();
     });
   }
 }
