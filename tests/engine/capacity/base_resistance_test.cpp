@@ -135,7 +135,12 @@ TEST(BaseLimit, CapsImposesWhenNegativeAndVanishesInUplift) {
   const struct {
     float limit;
     float expected;
-  } cases[] = {{10.0f, 70.686f}, {-10.0f, 70.686f}, {-100.0f, 706.86f}, {kNoLimit / 2000.0f, 169.646f}};
+  } cases[] = {{10.0f, 70.686f},
+               {-10.0f, 70.686f},
+               {-100.0f, 706.86f},
+               {kNoLimit / 2000.0f, 169.646f},
+               // 25 tsf lies above the unit base (24 tsf) and below the total (169.6 tons): no cap.
+               {25.0f, 169.646f}};
   for (const auto& c : cases) {
     v.baseLimit = c.limit;
     const DepthSite site = f.Site(30, v);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "capacity/base_resistance.h"
 #include "run/capacity_cases.h"
 
 namespace orvex::engine {
@@ -101,6 +102,45 @@ TEST(MostEfficientShaft, EnglishAndSiBlocks) {
   // A stem of 100 ft does not fit F5.2.
   EXPECT_EQ(MostEfficientShaft(Options(false, false, false), BestShaft{100.0f, 100.0f, 22, 1, 1, 1})[5],
             "  DIAMETER OF STEM       =***** FT.");
+}
+
+// The line of `lines` that starts with `label` after its indent.
+std::string LineOf(const ReportLines& lines, const std::string& label) {
+  for (const std::string& line : lines) {
+    if (line.rfind("      " + label, 0) == 0) return line;
+  }
+  return "(no line " + label + ")";
+}
+
+TEST(ShaftBlock, SteelAreaUnderreamVolumeAndBellHeightInEachUnitSystem) {
+  // Worked by hand with π: steel = 1 % of πD²/4 (in sq in, or sq m in SI);
+  // a 30° bell to twice the stem is a cone of (B − D)/(2 tan 30°) on a toe of
+  // 0.25 ft (0.5 ft above a 3.52 ft stem), its volume a frustum plus a cylinder.
+  const struct {
+    bool si;
+    float stemFeet;
+    float bellRatio;
+    const char* steel;
+    const char* bellHeight;
+    const char* volume;
+  } cases[] = {
+      {false, 3.0f, 0.0f, "   10.179  SQ.IN.", "    0.000  FT.", "    0.000  CU.YDS."},
+      {false, 3.0f, 2.0f, "   10.179  SQ.IN.", "    2.848  FT.", "    1.849  CU.YDS."},
+      {true, 3.0f * 3.2808f, 0.0f, "    0.071  SQ. M", "    0.000  M", "    0.000  CU. M"},
+      {true, 1.5f * 3.2808f, 2.0f, "    0.018  SQ. M", "    1.451  M", "    6.434  CU. M"},
+  };
+  for (const auto& c : cases) {
+    Problem p = Options(c.si, false, false);
+    p.bellAngle = c.bellRatio > 0.0f ? 30.0f : 0.0f;
+    const ReportLines block = CaseShaftBlock(p, MakeShaftGeometry(c.stemFeet, c.bellRatio, p.bellAngle));
+    const std::string where = std::string(c.si ? "SI" : "English") + (c.bellRatio > 0.0f ? " belled" : " straight");
+    EXPECT_EQ(LineOf(block, "AREA OF ONE PERCENT STEEL ="), std::string("      AREA OF ONE PERCENT STEEL =") + c.steel)
+        << where;
+    EXPECT_EQ(LineOf(block, "END OF STEM TO BASE       ="), std::string("      END OF STEM TO BASE       =") + c.bellHeight)
+        << where;
+    EXPECT_EQ(LineOf(block, "VOLUME OF UNDERREAM       ="), std::string("      VOLUME OF UNDERREAM       =") + c.volume)
+        << where;
+  }
 }
 
 TEST(Cases, NumberOfDiameters) {

@@ -76,6 +76,18 @@ TEST(WeakRock, RoughSocketSumsTheMobilisedSideResistance) {
   EXPECT_EQ(laws.sideBasis, laws.unitSide);
 }
 
+TEST(WeakRock, RoughSocketWithPressureAboveTheRockStrengthGetsTheBasicSideResistance) {
+  // σn = 2549.89 psf against qu = 1000 psf: n = 2.55 is taken as 1, so the
+  // mobilised side resistance is fa itself, never more.
+  WeakRockInput in = SmoothSocket();
+  in.rock.interfaceCondition = 1;
+  in.rock.rockStrength = 1000.0f;
+  const WeakRockLaws laws = EvaluateWeakRock(in);
+  ASSERT_GT(laws.ratioN, 1.0f);
+  ASSERT_GT(laws.basicSide, 0.0f);
+  EXPECT_FLOAT_EQ(laws.unitSide, laws.basicSide);
+}
+
 TEST(WeakRock, OutOfRangeLawsGiveNoResistanceAndSayWhy) {
   WeakRockInput noStrength = SmoothSocket();
   noStrength.rock.rockStrength = 0.0f;
