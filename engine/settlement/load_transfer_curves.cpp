@@ -103,6 +103,9 @@ float Lerp(float x0, float y0, float x1, float y1, float x) { return y0 + (y1 - 
 
 }  // namespace
 
+// The layer that holds the tip ends at the tip: its five side curves lie
+// between its top and the tip, where the shaft has side to mobilise, and no
+// curve lies in the soil below the tip.
 std::vector<CurveLayer> LayersAlongShaft(const std::vector<Layer>& layers, float lengthFt) {
   std::vector<CurveLayer> along;
   for (const auto& layer : layers) {

@@ -188,5 +188,18 @@ TEST(LayersAlongShaft, CutsTheProfileAtTheAnalysedLength) {
   EXPECT_EQ(LayersAlongShaft(profile, 10.0f).size(), 1u);
 }
 
+TEST(LayersAlongShaft, ATipInsideAThickLayerKeepsItsFiveCurvesBetweenTheLayerTopAndTheTip) {
+  std::vector<Layer> profile(2);
+  profile[0].bottom = 10.0f;
+  profile[1].criterion = Criterion::Clay;
+  profile[1].top = 10.0f;
+  profile[1].bottom = 100.0f;
+  const std::vector<float> depths = SideCurveDepths(LayersAlongShaft(profile, 25.0f));
+  ASSERT_EQ(depths.size(), 10u);
+  // 120 in + 12.01 in, then the quarter, middle and three quarters of 120..300 in, then the tip less 0.01 in.
+  const float tipLayer[] = {132.01f, 165.0f, 210.0f, 254.995f, 299.99f};
+  for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(depths[5 + i], tipLayer[i], 1e-3) << "curve " << i;
+}
+
 }  // namespace
 }  // namespace orvex::engine
