@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/run_context.h"
+#include "base/soil_profile.h"
 
 namespace orvex::engine {
 namespace {
@@ -59,7 +60,8 @@ std::optional<SettlementCase> CaseAtLength(const DiameterCapacity& capacity, con
   m.stemDiameter = capacity.stem * kInchesPerFoot;
   m.baseDiameter = capacity.base * kInchesPerFoot;
   m.modulus = options.modulusPsi;
-  m.upperExclusion = options.topExclusion * kInchesPerFoot;
+  // The zone the capacity grid skipped: whole feet, the fraction dropped.
+  m.upperExclusion = static_cast<float>(UpperExclusionFeet(options.topExclusion)) * kInchesPerFoot;
   m.bellAndBottomExclusion = (capacity.bellHeight + options.bottomExclusion) * kInchesPerFoot;
   m.segments = static_cast<int>(in.rows.size());
   return c;

@@ -49,6 +49,15 @@ TEST(SettlementCase, IsCutFromTheDiametersRowsAtTheAnalysedLength) {
   EXPECT_FALSE(CaseAtLength(BelledShaft(), options, 45.0f));  // no row so deep
 }
 
+TEST(SettlementCase, TakesTheUpperExclusionZoneInWholeFeetAsTheCapacityGridDoes) {
+  SettlementShaft options;
+  options.modulusPsi = 4.0e6f;
+  for (const float zone : {1.53f * 3.2808f, 5.0f, 5.99f}) {  // 1.53 m = 5.02 ft
+    options.topExclusion = zone;
+    EXPECT_EQ(CaseAtLength(BelledShaft(), options, 20.0f)->shaft.upperExclusion, 60.0f) << zone << " ft";
+  }
+}
+
 TEST(SettlementCase, AShaftWithoutStiffnessOrSectionIsRefused) {
   SettlementShaft options;
   options.modulusPsi = 0.0f;
