@@ -374,7 +374,9 @@ TEST(ReadProblem, EveryCutAndEveryWrongWordIsReadOrRefusedWithItsPlace) {
       try {
         ReadProblem(variant);
       } catch (const InputError& e) {
-        EXPECT_EQ(e.status(), status::kDataFileError) << what;
+        // A cut inside a number can leave a value out of its range (a layer bottom above its top).
+        EXPECT_TRUE(e.status() == status::kDataFileError || e.status() == status::kLimitExceeded)
+            << what << ": status " << e.status();
         EXPECT_GE(e.line(), 1) << what;
         EXPECT_LE(e.line(), lineCount + 1) << what;
         EXPECT_GE(e.item(), 1) << what;
