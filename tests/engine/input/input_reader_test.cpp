@@ -393,3 +393,62 @@ TEST(ReadProblem, EveryCutAndEveryWrongWordIsReadOrRefusedWithItsPlace) {
 
 }  // namespace
 }  // namespace orvex::engine
+
+namespace orvex::engine {
+namespace {
+
+// `text` with the word at `line` and `item` (from 1) replaced by `word`.
+std::string WithWord(const std::string& text, int line, int item, const std::string& word) {
+  size_t at = 0;
+  for (int l = 1; l < line; ++l) at = text.find('\n', at) + 1;
+  for (int i = 0; i < item; ++i) {
+    at = text.find_first_not_of(' ', at);
+    if (i + 1 < item) at = text.find_first_of(" \r\n", at);
+  }
+  const size_t end = text.find_first_of(" \r\n", at);
+  return text.substr(0, at) + word + text.substr(end);
+}
+
+// Values the engine cannot compute with are refused where they stand, with
+// status 13, before anything is made from them: no sweep of 40,000,000 ft,
+// no diameter that overflows a whole-foot count, no division by a factor of 0.
+TEST(ReadProblem, OutOfRangeValuesAreRefusedWithTheirLineAndItem) {
+  const std::string text = test::ReadFile(test::Example("sand-over-clay.ox8d"));
+  const struct {
+    int line;
+    int item;
+    const char* word;
+    const char* what;
+  } cases[] = {
+      {4, 1, "1e30", "minimum stem diameter DSTART"},
+      {4, 1, "99999999999", "minimum stem diameter DSTART"},
+      {4, 1, "-1e30", "minimum stem diameter DSTART"},
+      {4, 1, "0", "minimum stem diameter DSTART"},
+      {4, 4, "0.5", "angle of bell BELANGL"},
+      {3, 4, "1e-30", "output increment PINC"},
+      {5, 2, "1e30", "water table depth"},
+      {5, 4, "0", "factor of safety on side resistance"},
+      {5, 5, "-1", "factor of safety on base resistance"},
+      {5, 4, "1e-30", "factor of safety on side resistance"},
+      {6, 2, "-5", "depth of the layer bottom"},                // negative
+      {11, 2, "10", "depth of the layer bottom"},               // above the layer's top at 15 ft
+      {20, 2, "40000000", "depth of the layer bottom"},         // far below 1000 ft
+      {20, 2, "1e30", "depth of the layer bottom"},
+      {7, 2, "1e30", "total unit weight"},
+  };
+  for (const auto& c : cases) {
+    const std::string where = std::to_string(c.line) + "/" + std::to_string(c.item) + " = " + c.word;
+    try {
+      ReadProblem(WithWord(text, c.line, c.item, c.word));
+      ADD_FAILURE() << where << " was read";
+    } catch (const InputError& e) {
+      EXPECT_EQ(e.status(), status::kLimitExceeded) << where;
+      EXPECT_EQ(e.line(), c.line) << where;
+      EXPECT_EQ(e.item(), c.item) << where;
+      EXPECT_EQ(std::string(e.what()).rfind(std::string("expected ") + c.what, 0), 0u) << where << ": " << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvex::engine
