@@ -16,6 +16,7 @@
 
 #include "base/run_context.h"
 #include "run/run_control.h"
+#include "every_input.h"
 #include "test_support.h"
 
 namespace orvex::engine {
@@ -24,18 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGoldenDir = fs::path(ORVEX_TEST_DATA_DIR).parent_path() / "engine" / "golden";
-
-std::vector<fs::path> Inputs() {
-  std::vector<fs::path> inputs;
-  for (const fs::path& dir : {fs::path(ORVEX_EXAMPLES_DIR), fs::path(ORVEX_TEST_DATA_DIR)}) {
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      const std::string ext = entry.path().extension().string();
-      if (ext == ".ox8d" || ext == ".oxd") inputs.push_back(entry.path());
-    }
-  }
-  std::sort(inputs.begin(), inputs.end());
-  return inputs;
-}
 
 // The run's date and time, and the scratch folder it ran in, are all that may
 // differ between runs.
@@ -66,12 +55,7 @@ TEST_P(GoldenOutputs, MatchTheGoldenCopies) {
   const fs::path input = GetParam();
   test::ScratchDir dir{"orvex-golden"};
   test::CurrentDir cd{dir.path()};
-  fs::copy_file(input, dir / "job.ox8d");
-  std::string names = "2017.8.4\r\n0\r\n";
-  for (const char* extension : {".ox8d", ".ox8o", ".ox8p", ".ox8r", ".ox8z", ".ox8w", ".ox8t", ".ox8q"}) {
-    names += std::string("job") + extension + "\r\n";
-  }
-  test::WriteFile("names.dat", names);
+  test::WriteJob(dir.path(), test::ReadFile(input));
   const int32_t status = RunEngine(4);
 
   std::vector<std::pair<std::string, std::string>> outputs{{"status", std::to_string(status) + "\n"}};
@@ -101,15 +85,7 @@ TEST_P(GoldenOutputs, MatchTheGoldenCopies) {
   }
 }
 
-std::string TestName(const ::testing::TestParamInfo<fs::path>& info) {
-  std::string name = info.param.filename().string();
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryInput, GoldenOutputs, ::testing::ValuesIn(Inputs()), TestName);
+INSTANTIATE_TEST_SUITE_P(EveryInput, GoldenOutputs, ::testing::ValuesIn(test::EveryInputFile()), test::InputTestName);
 
 }  // namespace
 }  // namespace orvex::engine

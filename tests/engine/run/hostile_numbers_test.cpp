@@ -23,6 +23,7 @@
 
 #include "base/run_context.h"
 #include "run/run_control.h"
+#include "every_input.h"
 #include "test_support.h"
 
 namespace orvex::engine {
@@ -35,18 +36,6 @@ constexpr size_t kHostileCount = std::size(kHostile);
 constexpr size_t kValuesPerNumber = 1;
 constexpr auto kRunTimeout = std::chrono::seconds(20);
 const char* const kOutputs[] = {".ox8o", ".ox8p", ".ox8r", ".ox8z", ".ox8w", ".ox8t", ".ox8q"};
-
-std::vector<fs::path> Inputs() {
-  std::vector<fs::path> inputs;
-  for (const fs::path& dir : {fs::path(ORVEX_EXAMPLES_DIR), fs::path(ORVEX_TEST_DATA_DIR)}) {
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      const std::string ext = entry.path().extension().string();
-      if (ext == ".ox8d" || ext == ".oxd") inputs.push_back(entry.path());
-    }
-  }
-  std::sort(inputs.begin(), inputs.end());
-  return inputs;
-}
 
 // Where each number of the text starts and how long it is.
 struct Span {
@@ -76,12 +65,7 @@ std::vector<Span> Numbers(const std::string& text) {
 // Runs the engine on `input` in `dir` in a child process; the status, or -1
 // when the child crashed and -2 when it ran past the time-out.
 int RunInChild(const fs::path& dir, const std::string& input) {
-  test::WriteFile(dir / "job.ox8d", input);
-  std::string names = "2017.8.4\r\n0\r\n";
-  for (const char* extension : {".ox8d", ".ox8o", ".ox8p", ".ox8r", ".ox8z", ".ox8w", ".ox8t", ".ox8q"}) {
-    names += std::string("job") + extension + "\r\n";
-  }
-  test::WriteFile(dir / "names.dat", names);
+  test::WriteJob(dir, input);
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.c_str()) != 0) _exit(99);
@@ -159,15 +143,7 @@ TEST_P(HostileNumbers, AreRefusedOrGiveCleanOutputs) {
   EXPECT_EQ(faults, 0) << "runs with a fault in " << GetParam().filename();
 }
 
-std::string TestName(const ::testing::TestParamInfo<fs::path>& info) {
-  std::string name = info.param.filename().string();
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryInput, HostileNumbers, ::testing::ValuesIn(Inputs()), TestName);
+INSTANTIATE_TEST_SUITE_P(EveryInput, HostileNumbers, ::testing::ValuesIn(test::EveryInputFile()), test::InputTestName);
 
 }  // namespace
 }  // namespace orvex::engine
