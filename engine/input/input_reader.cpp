@@ -136,8 +136,9 @@ void ReadSoil(DataWords& words, Problem& p) {
   p.loadOrLength = p.method == 1 ? ReadBetween(words, "design load", 0.0, kLargestParameter, true)
                                  : ReadBetween(words, "proposed shaft length", 0.0, Deepest(p), true);
   // The allowable loads divide by these: a factor near 0 would overflow them.
-  p.sideSafetyFactor = ReadBetween(words, "factor of safety on side resistance", 0.01, 100.0);
-  p.baseSafetyFactor = ReadBetween(words, "factor of safety on base resistance", 0.01, 100.0);
+  // 0 means not given (LRFD runs leave them 0; other runs take 1 and say so).
+  p.sideSafetyFactor = ReadZeroOrBetween(words, "factor of safety on side resistance", 0.01, 100.0);
+  p.baseSafetyFactor = ReadZeroOrBetween(words, "factor of safety on base resistance", 0.01, 100.0);
 }
 
 // The shortest shaft worth analysing: six diameters below both exclusion zones.

@@ -427,7 +427,7 @@ TEST(ReadProblem, OutOfRangeValuesAreRefusedWithTheirLineAndItem) {
       {4, 4, "0.5", "angle of bell BELANGL"},
       {3, 4, "1e-30", "output increment PINC"},
       {5, 2, "1e30", "water table depth"},
-      {5, 4, "0", "factor of safety on side resistance"},
+      {5, 4, "-0.5", "factor of safety on side resistance"},
       {5, 5, "-1", "factor of safety on base resistance"},
       {5, 4, "1e-30", "factor of safety on side resistance"},
       {6, 2, "-5", "depth of the layer bottom"},                // negative
