@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "run_context.h"
-#include "run_control.h"
+#include "base/run_context.h"
+#include "run/run_control.h"
 
 namespace orvex::engine {
 namespace {

@@ -1,0 +1,157 @@
+#include "run/capacity_cases.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "run/run_control.h"
+#include "base/soil_profile.h"
+
+namespace orvex::engine {
+namespace {
+
+void Write(TextFile& file, const ReportLines& lines) {
+  for (const std::string& line : lines) file.Line(line);
+}
+
+void WriteBoth(RunContext& ctx, const ReportLines& lines) {
+  for (const std::string& line : lines) ctx.ReportAndRuntime(line);
+}
+
+// The rock methods' messages of the case pass through "ROCKMSG.DAT" into the
+// report, as 80-character lines.
+void CopyRockMessages(RunContext& ctx, const std::vector<std::string>& lines) {
+  {
+    TextFile rock;
+    rock.Open(kRockMessageFile);
+    rock.Line();
+    for (const std::string& line : lines) rock.Line(line);
+  }
+  AppendAs80(kRockMessageFile, ctx.report);
+}
+
+// The row of this case with the largest QU per volume, up to where it ends.
+const CapacityRow* MostEfficientRow(const AnalysedCase& c) {
+  const std::vector<CapacityRow>& rows = c.result.rows;
+  const size_t end = c.finalRow >= 0 ? static_cast<size_t>(c.finalRow) + 1 : rows.size();
+  const CapacityRow* best = nullptr;
+  for (size_t i = 0; i < end && i < rows.size(); ++i) {
+    if (best == nullptr || rows[i].quPerVolume > best->quPerVolume) best = &rows[i];
+  }
+  return best;
+}
+
+}  // namespace
+
+void ConsiderForBest(std::optional<BestShaft>& best, const AnalysedCase& c) {
+  const CapacityRow* row = MostEfficientRow(c);
+  if (row == nullptr || (best && !(row->quPerVolume > best->quPerVolume))) return;
+  best = BestShaft{c.result.shaft.stem, c.result.shaft.base, static_cast<float>(row->length),
+                   row->volume,        row->qu,            row->quPerVolume};
+}
+
+int DiameterCount(const Problem& p) {
+  const float range = p.maxDiameter - p.minDiameter;
+  if (range <= 0.0f) return 1;
+  // The small allowance keeps a range that is a whole number of steps in
+  // decimal input (0.15 m steps converted to feet) from losing its last step.
+  const int count = static_cast<int>(range / DiameterStep(p) + 1.0e-4f) + 1;
+  return std::clamp(count, 1, kMaxDiameters);
+}
+
+float DiameterStep(const Problem& p) {
+  return p.designCharts > 0 && p.diameterIncrement > 0.0f ? p.diameterIncrement : 0.5f;
+}
+
+int LengthCount(const Problem& p) {
+  if (p.method != 2 || p.multipleLengths <= 0 || p.lengthIncrement <= 0.0f) return 1;
+  const int count = static_cast<int>((p.proposedDepth() - p.minLength) / p.lengthIncrement + 1.0e-4f) + 1;
+  return std::clamp(count, 1, kMaxLengths);
+}
+
+AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& p, const std::vector<LayerEstimates>& estimates,
+                                  float stem, int caseNumber, int lengthVariation, int diameterVariation) {
+  AnalysedCase c;
+  c.number = caseNumber;
+  c.lengthVariation = lengthVariation;
+  c.diameterVariation = diameterVariation;
+  c.result = AnalyseCapacity(p, estimates, stem);
+  c.finalRow = FinalRow(p, c.result.rows);
+  const CaseResult& r = c.result;
+
+  WriteBoth(ctx, CaseBanner(caseNumber, lengthVariation, diameterVariation));
+  ctx.runtime.Line();
+  Write(ctx.report, CaseShaftBlock(p, r.shaft));
+  Write(ctx.runtime, CaseShaftRuntimeLines(p, r.shaft));
+  if (p.method == 2) ctx.ReportAndRuntime(ShaftLengthLine(p));
+
+  Write(ctx.runtime, RuntimeNotes(r));
+  if (r.rows.empty()) Write(ctx.runtime, ShortProfileMessage());
+  if (p.method == 2 && !r.rows.empty() && static_cast<float>(r.rows.back().length) < p.proposedDepth() - 0.5f) {
+    // The table ends above the proposed length: say so rather than let its
+    // last row pass for the proposed shaft.
+    for (const std::string& line : ProfileShortOfTipNote()) {
+      std::cerr << line << '\n';
+      ctx.runtime.Line(line);
+    }
+  }
+  Write(ctx.report, ReportNotes(r));
+  Write(ctx.report, ResultsLegend(p));
+  Write(ctx.report, TableHeading(p));
+  for (size_t i : PrintedRows(r.rows, p.outputIncrement, c.finalRow)) ctx.report.Line(TableRow(p, r.rows[i]));
+  CopyRockMessages(ctx, r.rockMessages);
+  return c;
+}
+
+std::vector<float> MultipleLengths(const Problem& p) {
+  if (p.method != 2 || p.multipleLengths <= 0) return {};
+  std::vector<float> lengths;
+  const int count = LengthCount(p);
+  for (int i = 0; i < count; ++i) {
+    // A minimum raised above the proposed length (by the six-diameter rule)
+    // leaves the proposed length alone: no case is longer than the shaft asked for.
+    lengths.push_back(std::min(p.minLength + static_cast<float>(i) * p.lengthIncrement, p.proposedDepth()));
+  }
+  return lengths;
+}
+
+CapacityRun RunCapacityCases(RunContext& ctx, const std::vector<LayerEstimates>& estimates) {
+  const Problem& p = ctx.problem;
+  CapacityRun run;
+  const auto analyse = [&](const Problem& problem, float stem, int lengthVariation, int diameterVariation) {
+    AnalysedCase c = AnalyseAndReportCase(ctx, problem, estimates, stem, static_cast<int>(run.cases.size()) + 1,
+                                          lengthVariation, diameterVariation);
+    if (c.finalRow >= 0) {
+      run.tipLayer = c.result.rows[static_cast<size_t>(c.finalRow)].tipLayer;
+      if (p.method == 1) run.designLoadReached = true;
+    }
+    ConsiderForBest(run.best, c);
+    run.cases.push_back(std::move(c));
+  };
+  const std::vector<float> lengths = MultipleLengths(p);
+  if (lengths.empty()) {
+    const int diameters = DiameterCount(p);
+    for (int i = 1; i <= diameters; ++i) analyse(p, p.minDiameter + static_cast<float>(i - 1) * DiameterStep(p), 1, i);
+  } else {
+    // The minimum stem diameter at every length; each case is the shaft of
+    // that length, as if it had been the proposed one.
+    Problem atLength = p;
+    for (size_t i = 0; i < lengths.size(); ++i) {
+      atLength.loadOrLength = lengths[i];
+      analyse(atLength, p.minDiameter, static_cast<int>(i) + 1, 1);
+    }
+  }
+
+  if (run.best) Write(ctx.report, MostEfficientShaft(p, *run.best));
+  if (p.method == 1 && !run.designLoadReached) {
+    // The console message goes to standard error: the host's standard output
+    // may carry machine-readable results.
+    for (const std::string& line : NeedAnotherLayer()) {
+      std::cerr << line << '\n';
+      ctx.ReportAndRuntime(line);
+    }
+    ctx.status = status::kNeedAnotherLayer;
+  }
+  return run;
+}
+
+}  // namespace orvex::engine

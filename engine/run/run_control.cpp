@@ -1,0 +1,255 @@
+#include "run/run_control.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "run/driver.h"
+#include "base/fixed_format.h"
+
+namespace orvex::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kVersionWidth = 12;
+constexpr size_t kNameWidth = 255;
+constexpr size_t kAppendWidth = 80;
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t')) s.pop_back();
+  return s;
+}
+
+std::string TrimBoth(const std::string& s) {
+  const size_t first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  return TrimRight(s.substr(first));
+}
+
+// Reads one line, without its line end; false at end of file.
+bool NextLine(std::istream& in, std::string& line) {
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+void WriteLines(TextFile& file, const std::vector<std::string>& lines) {
+  for (const auto& line : lines) file.Line(line);
+}
+
+// The file-name block shows drive and directory apart from name and
+// extension; on this platform the drive is always empty.
+struct SplitName {
+  std::string directory;  // ends with its separator
+  std::string nameAndExtension;
+};
+
+SplitName Split(const std::string& name) {
+  std::error_code ec;
+  fs::path full = fs::absolute(fs::path(name), ec);
+  if (ec) full = fs::path(name);
+  full = full.lexically_normal();
+  SplitName split;
+  split.directory = TrimRight(full.parent_path().string());
+  if (split.directory.empty() || split.directory.back() != '/') split.directory += '/';
+  split.nameAndExtension = TrimRight(full.stem().string()) + TrimRight(full.extension().string());
+  return split;
+}
+
+const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+
+bool OpenAll(RunContext& ctx, std::string& failed) {
+  struct Entry {
+    TextFile* file;
+    const std::string* path;
+  };
+  const Entry entries[] = {
+      {&ctx.report, &ctx.names.report},           {&ctx.plot, &ctx.names.plot},
+      {&ctx.runtime, &ctx.names.runtime},         {&ctx.curve, &ctx.names.curve},
+      {&ctx.curveScratch, &ctx.names.curveScratch}, {&ctx.plotScratch, &ctx.names.plotScratch},
+      {&ctx.plotScratch2, &ctx.names.plotScratch2},
+  };
+  bool ok = true;
+  for (const auto& entry : entries) {
+    if (!entry.file->Open(*entry.path) && ok) {
+      failed = *entry.path;
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return !in.bad();
+}
+
+void WriteFileError(RunContext& ctx, const std::string& what) {
+  ctx.ReportAndRuntime("     *********************ERROR**********************");
+  ctx.ReportAndRuntime("     " + what);
+}
+
+}  // namespace
+
+bool ReadRunNames(const std::string& path, RunNames& names, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + path;
+    return false;
+  }
+  std::string line;
+  if (!NextLine(in, line)) {
+    error = path + ": line 1 (version text) is missing";
+    return false;
+  }
+  names.version = line.substr(0, kVersionWidth);
+  names.version.resize(kVersionWidth, ' ');
+
+  if (!NextLine(in, line)) {
+    error = path + ": line 2 (an integer) is missing";
+    return false;
+  }
+  {
+    std::istringstream words(line);
+    long long reserved = 0;
+    if (!(words >> reserved)) {
+      error = path + ": line 2: expected an integer, found \"" + TrimBoth(line) + "\"";
+      return false;
+    }
+  }
+
+  static const char* const kRoles[] = {"data file",       "report file",        "plot data file",
+                                       "run-time file",   "curve report file",  "curve scratch file",
+                                       "plot scratch file", "second plot scratch file"};
+  std::string* targets[] = {&names.data,  &names.report,       &names.plot,        &names.runtime,
+                            &names.curve, &names.curveScratch, &names.plotScratch, &names.plotScratch2};
+  for (int i = 0; i < 8; ++i) {
+    const int lineNumber = i + 3;
+    if (!NextLine(in, line)) {
+      error = path + ": line " + std::to_string(lineNumber) + " (" + kRoles[i] + " name) is missing";
+      return false;
+    }
+    std::string name = TrimRight(line.substr(0, kNameWidth));
+    if (name.empty()) {
+      error = path + ": line " + std::to_string(lineNumber) + " (" + kRoles[i] + " name) is empty";
+      return false;
+    }
+    *targets[i] = name;
+  }
+  return true;
+}
+
+std::vector<std::string> HeaderBlock(const std::string& version) {
+  std::string text = version.substr(0, kVersionWidth);
+  text.resize(kVersionWidth, ' ');
+  const std::string rule = fmt::X(5) + fmt::Repeat('=', 73);
+  return {rule, "", fmt::X(20) + "  ORVEX for Windows, Version " + text, "",
+          fmt::X(20) + "VERTICALLY LOADED DRILLED SHAFT ANALYSIS", "", rule, "", ""};
+}
+
+std::vector<std::string> FileNameBlock(const RunNames& names) {
+  const SplitName data = Split(names.data);
+  return {"     Path to file locations      : " + data.directory,
+          "     Name of input data file     : " + data.nameAndExtension,
+          "     Name of output file         : " + Split(names.report).nameAndExtension,
+          "     Name of plot output file    : " + Split(names.plot).nameAndExtension,
+          "     Name of runtime file        : " + Split(names.runtime).nameAndExtension,
+          "",
+          ""};
+}
+
+std::vector<std::string> TimeAndDateBlock(const std::tm& t) {
+  const std::string rule = fmt::X(5) + fmt::Repeat('-', 73);
+  const int month = (t.tm_mon >= 0 && t.tm_mon < 12) ? t.tm_mon : 0;
+  std::string when = fmt::X(15) + "Date:  " + kMonths[month] + " " + fmt::I(t.tm_mday, 2, 2) + ", " +
+                     fmt::I(t.tm_year + 1900, 4) + fmt::X(5) + "Time:  " + fmt::I(t.tm_hour, 2, 2) + ":" +
+                     fmt::I(t.tm_min, 2, 2) + ":" + fmt::I(t.tm_sec, 2, 2);
+  return {rule, fmt::X(26) + "Time and Date of Analysis", rule, "", when, ""};
+}
+
+void AppendAs80(const std::string& source, TextFile& target) {
+  std::ifstream in(source, std::ios::binary);
+  if (!in) {
+    std::ofstream create(source, std::ios::app);  // "unknown" status: created empty
+    return;
+  }
+  std::string line;
+  while (NextLine(in, line)) {
+    line.resize(kAppendWidth, ' ');
+    target.Line(line);
+  }
+}
+
+int32_t RunEngine(int32_t code) {
+  if (code != 4) return status::kBadArgument;
+
+  RunContext ctx;
+  std::string error;
+  if (!ReadRunNames("names.dat", ctx.names, error)) {
+    std::cerr << "ORVEX engine: " << error << '\n';
+    return status::kRunControlError;
+  }
+  ctx.chart.Open(kChartFile);
+  // The q-w curve count is appended from TZDIAM.DAT after the driver; a file
+  // left by an earlier run that stopped early must not pass for this run's.
+  { TextFile emptied; emptied.Open(kTzDiamFile); }
+
+  std::string dataText;
+  const bool dataRead = ReadWholeFile(ctx.names.data, dataText);
+  std::string failedOutput;
+  const bool outputsOpen = OpenAll(ctx, failedOutput);
+
+  const std::vector<std::string> header = HeaderBlock(ctx.names.version);
+  WriteLines(ctx.report, header);
+  WriteLines(ctx.curve, header);
+  WriteLines(ctx.report, FileNameBlock(ctx.names));
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::vector<std::string> when = TimeAndDateBlock(local);
+  WriteLines(ctx.report, when);
+  WriteLines(ctx.curve, when);
+
+  if (!outputsOpen) {
+    std::cerr << "ORVEX engine: cannot open " << failedOutput << " for writing\n";
+    WriteFileError(ctx, "CANNOT OPEN " + failedOutput + " FOR WRITING");
+    ctx.status = status::kFileOpenError;
+  } else if (!dataRead) {
+    WriteFileError(ctx, "CANNOT OPEN THE INPUT DATA FILE " + ctx.names.data);
+    ctx.status = status::kFileOpenError;
+  } else {
+    ctx.problem = Problem{};
+    ctx.dataText = std::move(dataText);
+    try {
+      RunDriver(ctx);
+    } catch (const std::exception& e) {
+      // Nothing may cross the library boundary; the files are still completed.
+      WriteFileError(ctx, std::string("THE ANALYSIS STOPPED: ") + e.what());
+      ctx.status = status::kInternalError;
+    }
+  }
+
+  ctx.curveScratch.Close();
+  ctx.plotScratch.Close();
+  ctx.plotScratch2.Close();
+  AppendAs80(ctx.names.curveScratch, ctx.curve);
+  AppendAs80(ctx.names.plotScratch, ctx.plot);
+  AppendAs80(kTzDiamFile, ctx.plot);
+  AppendAs80(ctx.names.plotScratch2, ctx.plot);
+  ctx.report.Close();
+  ctx.plot.Close();
+  ctx.runtime.Close();
+  ctx.chart.Close();
+  ctx.curve.Close();
+  return ctx.status;
+}
+
+}  // namespace orvex::engine

@@ -1,0 +1,215 @@
+#include "settlement/load_settlement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvex::engine {
+namespace {
+
+constexpr float kPerimeterPi = 3.1416f;
+constexpr float kQuarterPi = 0.7854f;
+constexpr float kKiloPascalPerPsi = 6.894f;
+constexpr float kSettlementZero = 1.0e-10f;
+
+float Lerp(float x0, float y0, float x1, float y1, float x) {
+  if (std::fabs(x1 - x0) <= 0.0f) return (y0 + y1) / 2.0f;
+  return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+}
+
+// Which side curves act at a segment's middle and with what weight; fixed for
+// a run, so worked out once per segment rather than at every iteration.
+struct SegmentSetup {
+  float midDepth = 0.0f;
+  float stiffness = 0.0f;
+  bool carriesSide = false;
+  int lower = -1;  // curve index (shallower one when interpolating)
+  int upper = -1;  // second curve, -1 when one curve alone acts
+  float weight = 0.0f;  // of the second curve
+};
+
+void FindCurves(const std::vector<SideCurve>& side, float depth, SegmentSetup& s) {
+  if (side.empty()) return;
+  const int count = static_cast<int>(side.size());
+  // At or below the last curve, or above the first, one curve acts alone.
+  if (depth >= side.back().depth) {
+    s.lower = count - 1;
+    return;
+  }
+  if (depth <= side.front().depth) {
+    s.lower = 0;
+    return;
+  }
+  int j = 1;
+  while (j < count - 1 && side[static_cast<size_t>(j)].depth < depth) ++j;
+  const float d0 = side[static_cast<size_t>(j - 1)].depth;
+  const float d1 = side[static_cast<size_t>(j)].depth;
+  if (depth == d1 || d1 - d0 <= 0.0f) {
+    s.lower = j;
+    return;
+  }
+  s.lower = j - 1;
+  s.upper = j;
+  s.weight = (depth - d0) / (d1 - d0);
+}
+
+std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vector<SideCurve>& side) {
+  const int n = std::max(shaft.segments, 1);
+  const float delta = shaft.length / static_cast<float>(n);
+  std::vector<SegmentSetup> setups(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    SegmentSetup& s = setups[static_cast<size_t>(i)];
+    s.midDepth = shaft.length - (static_cast<float>(i) + 0.5f) * delta;
+    s.stiffness = AxialStiffnessAt(shaft, s.midDepth);
+    s.carriesSide = s.midDepth >= shaft.upperExclusion;
+    FindCurves(side, s.midDepth, s);
+  }
+  return setups;
+}
+
+float UnitTransfer(const std::vector<SideCurve>& side, const SegmentSetup& s, float movement) {
+  if (!s.carriesSide || s.lower < 0) return 0.0f;
+  const float t0 = SideResistanceAt(side[static_cast<size_t>(s.lower)].points, movement);
+  if (s.upper < 0) return t0;
+  const float t1 = SideResistanceAt(side[static_cast<size_t>(s.upper)].points, movement);
+  return t0 + (t1 - t0) * s.weight;
+}
+
+LoadSettlementPoint ClimbFromTip(const ShaftModel& shaft, const std::vector<SideCurve>& side,
+                                 const BaseCurve& base, const std::vector<SegmentSetup>& setups,
+                                 float tipMovement, bool keepSegments,
+                                 std::vector<UnconvergedSegment>& unconverged) {
+  const float delta = shaft.length / static_cast<float>(setups.size());
+  const float perimeterTimesDelta = kPerimeterPi * shaft.stemDiameter * delta;
+
+  LoadSettlementPoint point;
+  point.tipMovement = tipMovement;
+  point.tipLoad = BaseLoadAt(base.points, tipMovement);
+  if (keepSegments) point.segments.reserve(setups.size());
+
+  float loadBelow = point.tipLoad;
+  float movementBelow = tipMovement;
+  float midEstimate = tipMovement;
+  for (size_t i = 0; i < setups.size(); ++i) {
+    const SegmentSetup& s = setups[i];
+    SegmentState state;
+    state.midDepth = s.midDepth;
+    bool converged = false;
+    float change = 0.0f;
+    for (int iteration = 0; iteration < kMaxSegmentIterations; ++iteration) {
+      state.midMovement = midEstimate;
+      state.unitTransfer = UnitTransfer(side, s, midEstimate);
+      state.transfer = state.unitTransfer * perimeterTimesDelta;
+      state.topLoad = loadBelow + state.transfer;
+      state.midLoad = loadBelow + state.transfer / 2.0f;
+      state.shortening = delta * state.midLoad / s.stiffness;
+      state.topMovement = movementBelow + state.shortening;
+      // The lower half of the segment shortens under the mean of the
+      // lower-node and middle loads.
+      const float next = movementBelow + ((loadBelow + state.topLoad) / 2.0f + loadBelow) * (delta / 4.0f) / s.stiffness;
+      change = std::fabs(next - midEstimate);
+      if (change <= kMovementTolerance) {
+        converged = true;
+        break;
+      }
+      midEstimate = next;
+    }
+    if (!converged) unconverged.push_back({tipMovement, static_cast<int>(i) + 1, s.midDepth, change});
+    loadBelow = state.topLoad;
+    movementBelow = state.topMovement;
+    midEstimate = state.topMovement;
+    if (keepSegments) point.segments.push_back(state);
+  }
+  point.topLoad = loadBelow;
+  point.topMovement = movementBelow;
+  return point;
+}
+
+}  // namespace
+
+float ShaftModulusPsi(float modulusAsRead, bool si) { return si ? modulusAsRead / kKiloPascalPerPsi : modulusAsRead; }
+
+float AxialStiffnessAt(const ShaftModel& shaft, float depth) {
+  const float base = shaft.baseDiameter > 0.0f ? shaft.baseDiameter : shaft.stemDiameter;
+  const float stem = shaft.modulus * kQuarterPi * shaft.stemDiameter * shaft.stemDiameter;
+  const float tip = shaft.modulus * kQuarterPi * base * base;
+  const float bellStart = shaft.length - shaft.bellAndBottomExclusion;
+  if (depth <= bellStart) return stem;
+  if (depth >= shaft.length) return tip;
+  return Lerp(bellStart, stem, shaft.length, tip, depth);
+}
+
+std::array<float, kTipMovementCount> TipMovements(float stemDiameterIn) {
+  std::array<float, kTipMovementCount> w{1.0e-5f, 5.0e-5f, 1.0e-4f, 0.005f, 0.0075f, 0.01f, 0.025f, 0.05f,
+                                         0.075f,  0.1f,    0.25f,   0.5f,   0.0f,    0.0f,  0.0f};
+  // The last three grow with the diameter but never fall back: a small shaft
+  // still reaches well past its first yield.
+  w[12] = 0.01f * stemDiameterIn;
+  if (w[12] < 0.5f) w[12] = 0.625f;
+  w[13] = 0.025f * stemDiameterIn;
+  if (w[13] < w[12]) w[13] = 1.25f * w[12];
+  w[14] = 0.05f * stemDiameterIn;
+  if (w[14] < w[13]) w[14] = 1.25f * w[13];
+  return w;
+}
+
+LoadSettlementRun ComputeLoadSettlement(const ShaftModel& shaft, const std::vector<SideCurve>& side,
+                                        const BaseCurve& base, const std::vector<float>& tipMovements,
+                                        bool keepSegments) {
+  LoadSettlementRun run;
+  const std::vector<SegmentSetup> setups = SetUpSegments(shaft, side);
+  run.points.reserve(tipMovements.size());
+  for (float tipMovement : tipMovements) {
+    run.points.push_back(ClimbFromTip(shaft, side, base, setups, tipMovement, keepSegments, run.unconverged));
+  }
+  return run;
+}
+
+float ValueAtTopMovement(const std::vector<LoadSettlementPoint>& curve, float settlement,
+                         float LoadSettlementPoint::*value, bool& extrapolated) {
+  extrapolated = false;
+  if (settlement <= kSettlementZero || curve.empty()) return 0.0f;
+  auto above = std::find_if(curve.begin(), curve.end(),
+                            [settlement](const LoadSettlementPoint& p) { return p.topMovement >= settlement; });
+  if (above == curve.end()) {
+    // Past the computed curve: carry on along its last chord.
+    extrapolated = true;
+    const auto& b = curve.back();
+    const float x0 = curve.size() > 1 ? curve[curve.size() - 2].topMovement : 0.0f;
+    const float y0 = curve.size() > 1 ? curve[curve.size() - 2].*value : 0.0f;
+    return b.topMovement > x0 ? Lerp(x0, y0, b.topMovement, b.*value, settlement) : b.*value;
+  }
+  if (above->topMovement == settlement) return (*above).*value;
+  if (above == curve.begin()) return Lerp(0.0f, 0.0f, above->topMovement, (*above).*value, settlement);
+  const auto& a = *(above - 1);
+  return Lerp(a.topMovement, a.*value, above->topMovement, (*above).*value, settlement);
+}
+
+std::vector<SettlementTip> TipMovementsAtSettlements(const std::vector<LoadSettlementPoint>& curve,
+                                                     const std::vector<float>& settlements) {
+  std::vector<SettlementTip> tips;
+  tips.reserve(settlements.size());
+  for (float s : settlements) {
+    SettlementTip tip{s, 0.0f, false};
+    tip.tipMovement = ValueAtTopMovement(curve, s, &LoadSettlementPoint::tipMovement, tip.extrapolated);
+    tips.push_back(tip);
+  }
+  return tips;
+}
+
+SettlementLoads LoadsAtSettlements(const ShaftModel& shaft, const std::vector<SideCurve>& side,
+                                   const BaseCurve& base, const std::vector<LoadSettlementPoint>& curve,
+                                   const std::vector<float>& settlements) {
+  const std::vector<SettlementTip> tips = TipMovementsAtSettlements(curve, settlements);
+  std::vector<float> tipMovements;
+  tipMovements.reserve(tips.size());
+  for (const auto& tip : tips) tipMovements.push_back(tip.tipMovement);
+  LoadSettlementRun run = ComputeLoadSettlement(shaft, side, base, tipMovements, false);
+  SettlementLoads result;
+  result.unconverged = std::move(run.unconverged);
+  for (size_t i = 0; i < tips.size(); ++i) {
+    result.loads.push_back({tips[i].settlement, run.points[i].topLoad, run.points[i].topMovement, tips[i].extrapolated});
+  }
+  return result;
+}
+
+}  // namespace orvex::engine
