@@ -1,4 +1,5 @@
 #include "graphs/export_dialog.h"
+#include "graphs/graph_windows.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -212,7 +213,9 @@ void TDlgExport::Export(const QString& target) {
   }
 }
 
-void ShowExportDialogImpl(TProjectSession& session, QWidget* parent) {
+// The Graphics menu's "Export Plots to Excel": the dialog over `parent`, modal;
+// it frees itself when closed.
+void ShowExportDialog(TProjectSession& session, QWidget* parent) {
   auto* dialog = new TDlgExport(session, parent);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();

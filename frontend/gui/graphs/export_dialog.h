@@ -66,7 +66,4 @@ class TDlgExport : public QDialog {
   QLabel* status_;
 };
 
-// Opens the dialog over `parent` (modal; it frees itself when closed).
-void ShowExportDialogImpl(TProjectSession& session, QWidget* parent);
-
 }  // namespace orvex::gui

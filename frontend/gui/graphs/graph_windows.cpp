@@ -44,8 +44,4 @@ void RefreshGraphWindows(QMdiArea& area) {
     if (TPlotForm* form = FormOf(window)) form->Reload();
 }
 
-void ShowExportDialog(TProjectSession&, QWidget* parent) {
-  QMessageBox::information(parent, QStringLiteral("Export to Excel"), QStringLiteral("Not built yet."));
-}
-
 }  // namespace orvex::gui
