@@ -134,6 +134,29 @@ const std::array<std::string, 9>& SoilTypeNames() {
   return names;
 }
 
+namespace {
+// The notes the table windows show under the grid.
+const std::string kSandNote =
+    "The user may optionally enter blow counts only in cases the friction angle is not readily available.\n"
+    "When both friction angels and blow counts are entered, only friction angels are used for computation. \n"
+    "If the user intends to use Ko for side-friction computation, please leave Beta as zero. \n"
+    "If the user intends to use Beta coefficient for side-friction computation, please leave Ko as zero.\n"
+    "If the user designates zero values for both Ko and Beta, the program will internally generate Beta for \n"
+    "side-friction computation.";
+const std::string kClayNote =
+    "The user may optionally enter blow counts only in cases the cohesion is not readily available.\n"
+    "If the user designates zero values for both Alpha factor and Nc,\n"
+    "the program will internally generate those values during computation.";
+const std::string kSoilLayerNoteAsd =
+    "Max. Side Friction and Max. End Bearing:\n"
+    "\u00b7 If entries are left as zero, the program assumes no limits in side friction and end bearing computed by "
+    "the program.";
+const std::string kSoilLayerNoteLrfd =
+    kSoilLayerNoteAsd +
+    "\nLRFD Resistance Factors\n"
+    "\u00b7 Options for entering LRFD resistance factors for side friction and for for tip resistance in each layer.";
+}  // namespace
+
 TMainTables::TMainTables() {
   for (const TemplateSpec& declared : Templates()) {
     TGridTable& table = this->*declared.table;
@@ -169,6 +192,10 @@ TMainTables::TMainTables() {
   TblTZDepth.SetMinRows(1);
   TblTZDepth.MaxRows = 20;
   AddColumn(TblTZDepth, Float({"Depth"}, "L2"));
+
+  tblDataSand.Comments = kSandNote;
+  tblDataClay.Comments = kClayNote;
+  D.Comments = kSoilLayerNoteAsd;
 
   FillMinimumRows();
   ResetChanged();
@@ -212,6 +239,7 @@ void TMainTables::ResetChanged() {
 void TMainTables::ShowResistanceFactors(bool visible) {
   D.GetColumn(kSideResistanceFactor).Visible = visible;
   D.GetColumn(kEndResistanceFactor).Visible = visible;
+  D.Comments = visible ? kSoilLayerNoteLrfd : kSoilLayerNoteAsd;
 }
 
 }  // namespace orvex::frontend

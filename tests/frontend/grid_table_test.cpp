@@ -323,5 +323,19 @@ TEST_F(SoilLayerTable, ChangedFlagsRiseFromSubTables) {
   EXPECT_FALSE(tables.AnyChanged());
 }
 
+// The table windows show these notes under the grid; the soil layer table's
+// note names the resistance factors only while their columns show.
+TEST(TMainTables, NotesOfTheSandClayAndSoilLayerTables) {
+  TMainTables tables;
+  EXPECT_NE(tables.tblDataSand.Comments.find("please leave Beta as zero"), std::string::npos);
+  EXPECT_NE(tables.tblDataClay.Comments.find("zero values for both Alpha factor and Nc"), std::string::npos);
+  EXPECT_EQ(tables.D.Comments.find("LRFD Resistance Factors"), std::string::npos);
+  tables.ShowResistanceFactors(true);
+  EXPECT_EQ(tables.D.Comments.rfind("Max. Side Friction and Max. End Bearing:\n", 0), 0u);
+  EXPECT_NE(tables.D.Comments.find("\nLRFD Resistance Factors\n"), std::string::npos);
+  tables.ShowResistanceFactors(false);
+  EXPECT_EQ(tables.D.Comments.find("LRFD"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orvex::frontend
