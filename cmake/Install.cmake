@@ -44,6 +44,9 @@ set(CPACK_PACKAGE_CONTACT "Varmek <support@varmek.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Axial design of a single drilled shaft in layered soil and rock")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the libraries' own dependencies do not name: the window system plugin
+# and the opener of reports, manuals and workbooks.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
