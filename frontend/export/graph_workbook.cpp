@@ -34,7 +34,7 @@ std::string Trimmed(const std::string& text) {
 // libxlsxwriter reads 0 as "no colour": black has its own code.
 lxw_color_t ChartColour(int curve) {
   const uint32_t rgb = CurveColour(curve);
-  return rgb == 0 ? LXW_COLOR_BLACK : rgb;
+  return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }

@@ -142,7 +142,9 @@ TEST(RunTrust, SimultaneousRunsInOneFolderGiveWhatASingleRunGives) {
         ASSERT_FALSE(Contains(run.out, "(none written)")) << run.out;
       }
       ASSERT_EQ(Outputs(a), singleA);
-      if (second == b) ASSERT_EQ(Outputs(b), singleB);
+      if (second == b) {
+        ASSERT_EQ(Outputs(b), singleB);
+      }
       ASSERT_FALSE(fs::exists(dir / "names.dat"));
     }
   }
@@ -151,9 +153,9 @@ TEST(RunTrust, SimultaneousRunsInOneFolderGiveWhatASingleRunGives) {
 // Numbers in every file exchanged with the engine use "." whatever the
 // user's locale.
 TEST(RunTrust, DecimalCommaLocaleChangesNoByteOfTheOutputs) {
-  const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
-  ASSERT_NE(german, static_cast<locale_t>(0)) << "generate de_DE.UTF-8 (scripts/install-deps.sh test)";
-  freelocale(german);
+  const locale_t decimalComma = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+  ASSERT_NE(decimalComma, static_cast<locale_t>(0)) << "generate de_DE.UTF-8 (scripts/install-deps.sh test)";
+  freelocale(decimalComma);
   ScratchDir dir("trust");
   for (const char* example : {"sand-over-clay.ox8d", "si-belled-lrfd.ox8d", "rock-socket.ox8d"}) {
     SCOPED_TRACE(example);

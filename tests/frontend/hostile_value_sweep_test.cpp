@@ -104,7 +104,9 @@ TEST(HostileValueSweep, EveryNumberIsRefusedByLineAndItemOrAnalysedSoundly) {
           ++analysed;
           EXPECT_TRUE(run.report && run.plot && run.runtime) << "status " << run.status;
           for (const std::optional<fs::path>& output : {run.report, run.plot}) {
-            if (output) EXPECT_EQ(BrokenField(*output), "") << output->filename();
+            if (output) {
+              EXPECT_EQ(BrokenField(*output), "") << output->filename();
+            }
           }
         } catch (const EInvalidDataFile& e) {
           ++refused;
