@@ -29,24 +29,24 @@ TInputDialog::TInputDialog(TProjectSession& session, const QString& caption, QWi
 
 frontend::TProgramData& TInputDialog::Project() const { return session_->Project(); }
 
-TDataEdit* TInputDialog::AddField(QGridLayout& grid, const TFieldSpec& spec) {
+TDataEdit* TInputDialog::AddField(QGridLayout& grid, const TFieldSpec& fieldSpec) {
   const int row = grid.rowCount();
   auto* label = new QLabel;
   auto* edit = new TDataEdit;
-  auto* note = new QLabel(QString::fromUtf8(spec.note));
+  auto* note = new QLabel(QString::fromUtf8(fieldSpec.note));
   edit->SetLabel(label);
-  edit->SetCaption(QString::fromUtf8(spec.caption));
-  edit->SetUnitsString(QString::fromUtf8(spec.units));
-  edit->SetIntegerOnly(spec.integerOnly);
-  edit->SetMinVal(spec.min);
-  edit->SetMaxVal(spec.max);
+  edit->SetCaption(QString::fromUtf8(fieldSpec.caption));
+  edit->SetUnitsString(QString::fromUtf8(fieldSpec.units));
+  edit->SetIntegerOnly(fieldSpec.integerOnly);
+  edit->SetMinVal(fieldSpec.min);
+  edit->SetMaxVal(fieldSpec.max);
   edit->installEventFilter(this);
-  note->setVisible(*spec.note != '\0');
+  note->setVisible(*fieldSpec.note != '\0');
   grid.addWidget(label, row, 0);
   grid.addWidget(edit, row, 1);
   grid.addWidget(note, row, 2);
   const size_t index = fields_.size();
-  fields_.push_back({spec, edit, note});
+  fields_.push_back({fieldSpec, edit, note});
   connect(edit, &TDataEdit::Edited, this, [this, index] {
     fields_[index].typed = true;
     MarkChanged();
@@ -55,7 +55,7 @@ TDataEdit* TInputDialog::AddField(QGridLayout& grid, const TFieldSpec& spec) {
 }
 
 void TInputDialog::AddFields(QGridLayout& grid, std::span<const TFieldSpec> specs) {
-  for (const TFieldSpec& spec : specs) AddField(grid, spec);
+  for (const TFieldSpec& fieldSpec : specs) AddField(grid, fieldSpec);
 }
 
 void TInputDialog::Watch(QAbstractButton* button) {
@@ -67,7 +67,7 @@ void TInputDialog::Watch(QAbstractButton* button) {
 
 TDataEdit* TInputDialog::Field(const QString& caption) const {
   for (const TField& field : fields_)
-    if (PlainCaption(field.spec.caption).startsWith(caption)) return field.edit;
+    if (PlainCaption(field.fieldSpec.caption).startsWith(caption)) return field.edit;
   return nullptr;
 }
 
@@ -82,7 +82,7 @@ void TInputDialog::EnableField(TDataEdit* edit, bool enabled) {
   for (TField& field : fields_) {
     if (field.edit != edit) continue;
     field.edit->setEnabled(enabled);
-    field.note->setVisible(enabled && *field.spec.note != '\0');
+    field.note->setVisible(enabled && *field.fieldSpec.note != '\0');
   }
 }
 
@@ -105,7 +105,7 @@ void TInputDialog::Load() {
   for (TField& field : fields_) {
     field.edit->SetUnits(project.fUnits);
     std::visit([&](auto member) { field.edit->ShowValue(static_cast<long double>(project.*member)); },
-               field.spec.value);
+               field.fieldSpec.value);
     field.typed = false;
   }
   LoadExtras(project);
@@ -121,7 +121,7 @@ bool TInputDialog::Store() {
     try {
       values.push_back(field.edit->Number());
     } catch (const std::exception& e) {
-      ShowInformation(this, PlainCaption(field.spec.caption) + QStringLiteral(": ") + QString::fromStdString(e.what()));
+      ShowInformation(this, PlainCaption(field.fieldSpec.caption) + QStringLiteral(": ") + QString::fromStdString(e.what()));
       field.edit->setFocus();
       return false;
     }
@@ -135,7 +135,7 @@ bool TInputDialog::Store() {
           using Value = std::remove_reference_t<decltype(project.*member)>;
           project.*member = static_cast<Value>(value);
         },
-        field.spec.value);
+        field.fieldSpec.value);
   }
   if (!StoreExtras(project)) return false;
   unstored_ = false;
@@ -155,19 +155,19 @@ bool TInputDialog::ActiveFieldRefuses() {
 bool TInputDialog::RangeRefuses() {
   const auto units = Project().fUnits == 2 ? TUnitSystem::SI : TUnitSystem::English;
   for (const TField& field : fields_) {
-    if (!field.typed || !*field.spec.range || !field.edit->isEnabled()) continue;
-    const TValueRange* range = FindValueRange(field.spec.range);
+    if (!field.typed || !*field.fieldSpec.range || !field.edit->isEnabled()) continue;
+    const TValueRange* range = FindValueRange(field.fieldSpec.range);
     if (!range) continue;
     long double value = 0;
     try {
       value = field.edit->Number();
     } catch (const std::exception& e) {
-      ShowInformation(this, PlainCaption(field.spec.caption) + QStringLiteral(": ") + QString::fromStdString(e.what()));
+      ShowInformation(this, PlainCaption(field.fieldSpec.caption) + QStringLiteral(": ") + QString::fromStdString(e.what()));
       field.edit->setFocus();
       return true;
     }
     if (const auto violation = RangeViolation(*range, static_cast<double>(value), units)) {
-      ShowInformation(this, PlainCaption(field.spec.caption) + QStringLiteral(": ") +
+      ShowInformation(this, PlainCaption(field.fieldSpec.caption) + QStringLiteral(": ") +
                                 QString::fromStdString(*violation));
       field.edit->setFocus();
       return true;

@@ -61,7 +61,7 @@ class TInputDialog : public QWidget {
   frontend::TProgramData& Project() const;
 
   // Adds label, field and note as a row of `grid`.
-  TDataEdit* AddField(QGridLayout& grid, const TFieldSpec& spec);
+  TDataEdit* AddField(QGridLayout& grid, const TFieldSpec& fieldSpec);
   void AddFields(QGridLayout& grid, std::span<const TFieldSpec> specs);
   // A button whose clicks are edits of the project.
   void Watch(QAbstractButton* button);
@@ -85,7 +85,7 @@ class TInputDialog : public QWidget {
 
  private:
   struct TField {
-    TFieldSpec spec;
+    TFieldSpec fieldSpec;
     TDataEdit* edit;
     QLabel* note;
     bool typed = false;  // typed since the window was loaded
