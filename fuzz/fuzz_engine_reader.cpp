@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-#include "input_reader.h"
+#include "input/input_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {

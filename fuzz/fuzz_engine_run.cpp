@@ -5,7 +5,7 @@
 
 #include "data_file_check.h"
 #include "fuzz_input_file.h"
-#include "run_control.h"
+#include "run/run_control.h"
 #include "run_files.h"
 #include "run_guards.h"
 

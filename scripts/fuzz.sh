@@ -3,8 +3,8 @@
 # for a bounded time, seeded from examples/ and tests/data/.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 60)
 # A crash, leak or timeout leaves its input as build-fuzz/findings/<target>-*;
-# make it a fixture in tests/data/ (tests/frontend/fuzz_findings_test.cpp
-# replays every fuzz_finding_* fixture there).
+# make it a fixture in tests/data/, named after what it shows, and add a test
+# of the reader it broke that replays it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
