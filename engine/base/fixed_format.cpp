@@ -8,7 +8,13 @@
 namespace orvex::engine::fmt {
 namespace {
 
-std::string Stars(int w) { return std::string(w > 0 ? static_cast<size_t>(w) : 0, '*'); }
+// Per thread: the window runs the engine off its own thread.
+thread_local long long starredFields = 0;
+
+std::string Stars(int w) {
+  ++starredFields;
+  return std::string(w > 0 ? static_cast<size_t>(w) : 0, '*');
+}
 
 std::string RightAlign(const std::string& body, int w) {
   if (static_cast<int>(body.size()) > w) return Stars(w);
@@ -121,7 +127,10 @@ std::string FreeInt(long long n) { return " " + std::to_string(n); }
 
 std::string FreeReal(float x) {
   // A value that is not a number must not pass for one in the plot data.
-  if (!std::isfinite(x)) return " NaN";
+  if (!std::isfinite(x)) {
+    ++starredFields;
+    return " NaN";
+  }
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x);
   std::string text(buffer, ec == std::errc() ? end : buffer);
@@ -132,5 +141,8 @@ std::string FreeReal(float x) {
   if (text.find_first_of(".E") == std::string::npos) text += ".0";
   return " " + text;
 }
+
+long long StarredFields() { return starredFields; }
+void ResetStarredFields() { starredFields = 0; }
 
 }  // namespace orvex::engine::fmt

@@ -27,4 +27,9 @@ std::string Repeat(char c, int n);
 std::string FreeInt(long long n);
 std::string FreeReal(float x);
 
+// Fields written as asterisks or NaN since the last reset. Every run starts
+// from zero; a run that wrote one cannot pass for a sound analysis.
+long long StarredFields();
+void ResetStarredFields();
+
 }  // namespace orvex::engine::fmt

@@ -18,6 +18,10 @@ using enum Quantity;
 constexpr ParameterSlot V(TopBottom Layer::*member, WordType type, Quantity quantity, const char* name) {
   return {Value, member, type, quantity, name};
 }
+// Lengths that a socket check or a rock message prints in feet.
+constexpr ParameterSlot L(TopBottom Layer::*member, const char* name) {
+  return {Value, member, Real, None, name, SlotBound::Length};
+}
 constexpr ParameterSlot kPlaceholder{Placeholder, nullptr, Real, None, "placeholder 0.0"};
 constexpr ParameterSlot kSideLimit = V(&Layer::sideLimit, Real, Stress, "limit of unit side resistance QS");
 constexpr ParameterSlot kBaseLimit = V(&Layer::baseLimit, Real, Stress, "limit of unit base resistance QB");
@@ -25,7 +29,7 @@ constexpr ParameterSlot kSideFactor{SideFactor, nullptr, Real, None, "resistance
 constexpr ParameterSlot kBaseFactor{BaseFactor, nullptr, Real, None, "resistance factor for base resistance RB"};
 constexpr ParameterSlot kUnitWeight = V(&Layer::unitWeight, Real, UnitWeight, "total unit weight");
 constexpr ParameterSlot kBlowCount = V(&Layer::blowCount, Integer, None, "SPT blow count N");
-constexpr ParameterSlot kSocket = V(&Layer::socketDiameter, Real, None, "socket diameter");
+constexpr ParameterSlot kSocket = L(&Layer::socketDiameter, "socket diameter");
 constexpr ParameterSlot kRockStrength =
     V(&Layer::rockStrength, Real, None, "uniaxial compressive strength of rock");
 constexpr ParameterSlot kRqd = V(&Layer::rqd, Real, None, "RQD");
@@ -57,8 +61,8 @@ constexpr std::array kClayLine{
 constexpr std::array kStrongRockLine{
     kRockStrength,
     V(&Layer::concreteStrength, Real, None, "uniaxial compressive strength of concrete"),
-    V(&Layer::spacing, Real, None, "spacing of discontinuities"),
-    V(&Layer::thickness, Real, None, "thickness of discontinuities"),
+    L(&Layer::spacing, "spacing of discontinuities"),
+    L(&Layer::thickness, "thickness of discontinuities"),
     kSocket,
     kSideLimit,
     V(&Layer::intactModulus, Real, None, "elastic modulus of intact rock"),

@@ -46,12 +46,19 @@ enum class SlotKind {
   BaseFactor,   // RB, per layer; the second line's value is kept
 };
 
+// How far a parameter may reach before the engine refuses it.
+enum class SlotBound {
+  Magnitude,  // any value whose products with another still fit a float
+  Length,     // a length: from 0 to the deepest profile the engine sweeps
+};
+
 struct ParameterSlot {
   SlotKind kind;
   TopBottom Layer::*member;  // for SlotKind::Value, else nullptr
   WordType type;
   Quantity quantity;
   const char* name;  // what the value is, for error messages
+  SlotBound bound = SlotBound::Magnitude;
 };
 
 // Lines of a layer block after its two parameter lines.

@@ -40,36 +40,43 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool ParseReal(std::string_view word, double& value) {
+RealWord ClassifyReal(std::string_view word, double& value) {
   std::string text(word);
   size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::string spelled;
+  for (char c : text.substr(i)) spelled += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (spelled == "nan" || spelled == "inf" || spelled == "infinity") return RealWord::NonFinite;
   size_t digits = 0;
   while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
   if (i < text.size() && text[i] == '.') {
     ++i;
     while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
   }
-  if (digits == 0) return false;
+  if (digits == 0) return RealWord::NotANumber;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     text[i] = 'e';
     ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     size_t exponentDigits = 0;
     while (i < text.size() && IsDigit(text[i])) ++i, ++exponentDigits;
-    if (exponentDigits == 0) return false;
+    if (exponentDigits == 0) return RealWord::NotANumber;
   }
-  if (i != text.size()) return false;
+  if (i != text.size()) return RealWord::NotANumber;
 
   const char* first = text.data();
   if (*first == '+') ++first;
   double parsed = 0.0;
   const auto result = std::from_chars(first, text.data() + text.size(), parsed);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
-  if (!std::isfinite(parsed) || std::fabs(parsed) > std::numeric_limits<float>::max()) return false;
+  // A number beyond single precision has no value the analysis can use.
+  if (result.ec == std::errc::result_out_of_range) return RealWord::NonFinite;
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return RealWord::NotANumber;
+  if (!std::isfinite(parsed) || std::fabs(parsed) > std::numeric_limits<float>::max()) return RealWord::NonFinite;
   value = parsed;
-  return true;
+  return RealWord::Number;
 }
+
+bool ParseReal(std::string_view word, double& value) { return ClassifyReal(word, value) == RealWord::Number; }
 
 std::string DescribeInputError(const InputError& error, const std::string& fileName) {
   return "Error on Line " + std::to_string(error.line()) + " Item " + std::to_string(error.item()) + " of " +
@@ -90,10 +97,10 @@ DataWords::DataWords(std::string_view text) {
   line_ = lines_.size();
 }
 
-void DataWords::Fail(const std::string& expected, const char* what, const std::string& found) const {
+void DataWords::Fail(const std::string& expected, const char* what, const std::string& found, int32_t failureStatus) const {
   const int line = static_cast<int>(line_ < lines_.size() ? line_ : lines_.size()) + 1;
   const int item = line_ < lines_.size() ? static_cast<int>(word_) + 1 : 1;
-  throw InputError(status::kDataFileError, line, item,
+  throw InputError(failureStatus, line, item,
                    "expected " + expected + " (" + what + "), found " + found);
 }
 
@@ -134,11 +141,17 @@ const std::string& DataWords::Next(const std::string& expected, const char* what
 double DataWords::Real(const char* what) {
   const std::string& word = Next("a real number", what);
   double value = 0.0;
-  if (!ParseReal(word, value)) {
-    --word_;
-    Fail("a real number", what, Quoted(word));
+  switch (ClassifyReal(word, value)) {
+    case RealWord::Number:
+      return value;
+    case RealWord::NonFinite:
+      --word_;
+      Fail("a finite real number", what, Quoted(word), status::kLimitExceeded);
+    case RealWord::NotANumber:
+      break;
   }
-  return value;
+  --word_;
+  Fail("a real number", what, Quoted(word));
 }
 
 int32_t DataWords::Integer(const char* what) {

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/run_context.h"
+
 namespace orvex::engine {
 
 // A data file that the engine cannot read, with the place and the status
@@ -67,7 +69,8 @@ class DataWords {
   const std::string& Next(const std::string& expected, const char* what);
   // Whether no line after the current one holds a word.
   bool RestIsBlank() const;
-  [[noreturn]] void Fail(const std::string& expected, const char* what, const std::string& found) const;
+  [[noreturn]] void Fail(const std::string& expected, const char* what, const std::string& found,
+                         int32_t failureStatus = status::kDataFileError) const;
 
   std::vector<std::string> rawLines_;
   std::vector<TextLine> lines_;
@@ -79,6 +82,11 @@ class DataWords {
   int lastItem_ = 0;
   std::string lastWord_;
 };
+
+// What a word says as a real number: a value, a number that single precision
+// cannot hold ("nan", "inf", "1e39"), or no number at all.
+enum class RealWord { Number, NonFinite, NotANumber };
+RealWord ClassifyReal(std::string_view word, double& value);
 
 // Parses a number written in free format ("2", "-1.5", ".5", "2.", "1.5E-6",
 // "3D2"). Returns false for anything else, for a value that does not fit a

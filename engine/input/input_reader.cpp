@@ -30,6 +30,8 @@ double FinestIncrement(const Problem& p) { return Deepest(p) / 10000.0; }
 // Magnitude beyond which a soil or rock parameter (a strength, a modulus, a
 // limit) can only be a slip: products of two such values still fit a float.
 constexpr double kLargestParameter = 1.0e10;
+// The largest design load, in tons or kN, that the echo's load column shows.
+constexpr double kLargestLoad = 1.0e7;
 // Elevations of the ground surface, in the file's units, that a report column can show.
 constexpr double kHighestElevation = 100000.0;
 
@@ -133,7 +135,7 @@ void ReadSoil(DataWords& words, Problem& p) {
   words.StartRecord();
   p.layerCount = ReadCount(words, "the number of soil layers", 1, kMaxLayers);
   p.waterTable = ReadBetween(words, "water table depth", -Deepest(p), Deepest(p));
-  p.loadOrLength = p.method == 1 ? ReadBetween(words, "design load", 0.0, kLargestParameter, true)
+  p.loadOrLength = p.method == 1 ? ReadBetween(words, "design load", 0.0, kLargestLoad, true)
                                  : ReadBetween(words, "proposed shaft length", 0.0, Deepest(p), true);
   // The allowable loads divide by these: a factor near 0 would overflow them.
   // 0 means not given (LRFD runs leave them 0; other runs take 1 and say so).
@@ -170,16 +172,25 @@ void ReadDesignCharts(DataWords& words, Problem& p) {
   if (p.minLength < ShortestLength(p)) p.minLength = ShortestLength(p);
 }
 
-void ReadParameterLine(DataWords& words, const CriterionInfo& info, LayerEnd end, Layer& layer) {
+float ReadSlotValue(DataWords& words, const ParameterSlot& slot, const Problem& p) {
+  if (slot.type == WordType::Integer) return ToFloat(words.Integer(slot.name));
+  switch (slot.bound) {
+    case SlotBound::Length:
+      return ReadBetween(words, slot.name, 0.0, Deepest(p));
+    case SlotBound::Magnitude:
+      break;
+  }
+  return ReadBetween(words, slot.name, -kLargestParameter, kLargestParameter);
+}
+
+void ReadParameterLine(DataWords& words, const CriterionInfo& info, LayerEnd end, Layer& layer, const Problem& p) {
   words.StartRecord();
   for (const ParameterSlot& slot : info.parameterLine) {
     if (slot.kind == SlotKind::Placeholder) {
       words.Skip(slot.name);
       continue;
     }
-    const float value = slot.type == WordType::Integer
-                            ? ToFloat(words.Integer(slot.name))
-                            : ReadBetween(words, slot.name, -kLargestParameter, kLargestParameter);
+    const float value = ReadSlotValue(words, slot, p);
     switch (slot.kind) {
       case SlotKind::Value:
         (end == LayerEnd::Top ? (layer.*slot.member).top : (layer.*slot.member).bottom) = value;
@@ -235,8 +246,8 @@ Layer ReadLayer(DataWords& words, const Problem& p, float top) {
   layer.top = top;
   // Each layer lies below the last; the profile ends within the deepest sweep.
   layer.bottom = ReadBetween(words, "depth of the layer bottom", top, Deepest(p));
-  ReadParameterLine(words, *info, LayerEnd::Top, layer);
-  ReadParameterLine(words, *info, LayerEnd::Bottom, layer);
+  ReadParameterLine(words, *info, LayerEnd::Top, layer, p);
+  ReadParameterLine(words, *info, LayerEnd::Bottom, layer, p);
   ReadTrailingLines(words, info->trailing, layer);
 
   for (TopBottom* limit : {&layer.sideLimit, &layer.baseLimit}) {

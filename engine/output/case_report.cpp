@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/fixed_format.h"
 
@@ -27,6 +28,37 @@ constexpr float kPsfPerKilopascal = 20.885f;
 constexpr float kSquareInchesPerSquareMetre = 1550.0031f;
 
 std::string LayerName(int index) { return "LAYER NO" + fmt::I(index + 1, 3); }
+
+// The methods' run-time lines as messages: each message opens with a
+// heading line of stars or "WARNING MESSAGE".
+bool OpensMessage(const std::string& line) { return line.starts_with("*****") || line == "WARNING MESSAGE"; }
+std::vector<ReportLines> SplitIntoMessages(const ReportLines& lines) {
+  std::vector<ReportLines> messages;
+  for (const std::string& line : lines) {
+    if (messages.empty() || OpensMessage(line)) messages.emplace_back();
+    messages.back().push_back(line);
+  }
+  return messages;
+}
+
+// Each distinct message once, where it first came, with the number of times
+// it came when more than once: a message given at every foot of a deep
+// profile would otherwise fill the run-time file with copies.
+ReportLines OncePerMessage(const std::vector<ReportLines>& messages) {
+  std::map<ReportLines, int> times;
+  for (const ReportLines& message : messages) ++times[message];
+  ReportLines lines;
+  for (const ReportLines& message : messages) {
+    const auto found = times.find(message);
+    if (found == times.end()) continue;  // written at its first place
+    Append(lines, message);
+    if (found->second > 1) {
+      lines.push_back(kIndent + "(THE MESSAGE ABOVE WAS GIVEN" + fmt::I(found->second, 6) + " TIMES IN THIS CASE)");
+    }
+    times.erase(found);
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -198,36 +230,36 @@ ReportLines ReportNotes(const CaseResult& result) {
 }
 
 ReportLines RuntimeNotes(const CaseResult& result) {
-  ReportLines lines;
+  std::vector<ReportLines> messages;
   for (const CaseNote& n : result.notes) {
     switch (n.note) {
       case SiteNote::LowUnitWeight:
-        Append(lines, {"*********************ERROR**********************",
-                       "PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM",
-                       "WILL CONSIDER THE SUBMERGED UNIT WEIGHT INTERNALLY IF THE SOIL",
-                       "IS BELOW THE WATER TABLE WHICH SHOULD BE ENTERED BY THE USER"});
+        messages.push_back({"*********************ERROR**********************",
+                            "PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM",
+                            "WILL CONSIDER THE SUBMERGED UNIT WEIGHT INTERNALLY IF THE SOIL",
+                            "IS BELOW THE WATER TABLE WHICH SHOULD BE ENTERED BY THE USER"});
         break;
       case SiteNote::SandWithoutBlowCountOrAngle:
-        Append(lines, {"*********************ERROR**********************",
-                       "PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION TESTS",
-                       "OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS"});
+        messages.push_back({"*********************ERROR**********************",
+                            "PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION TESTS",
+                            "OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS"});
         break;
       case SiteNote::MethodNotAvailable:
-        lines.push_back(kIndent + LayerName(n.layer) + ": THIS CRITERION IS NOT ANALYSED; THE LAYER CARRIES NOTHING");
+        messages.push_back({kIndent + LayerName(n.layer) + ": THIS CRITERION IS NOT ANALYSED; THE LAYER CARRIES NOTHING"});
         break;
       case SiteNote::RockWithoutSpacing:
-        lines.push_back(kIndent + LayerName(n.layer) +
-                        ": NO SPACING OF DISCONTINUITIES GIVEN; THE ROCK CARRIES NO BASE RESISTANCE");
+        messages.push_back({kIndent + LayerName(n.layer) +
+                            ": NO SPACING OF DISCONTINUITIES GIVEN; THE ROCK CARRIES NO BASE RESISTANCE"});
         break;
       default:
         break;
     }
   }
-  Append(lines, result.methodMessages);
+  for (ReportLines& message : SplitIntoMessages(result.methodMessages)) messages.push_back(std::move(message));
   if (result.safetyFactorsReplaced) {
-    lines.push_back(kIndent + "A FACTOR OF SAFETY OF 0 OR LESS WAS GIVEN; 1.0 IS USED IN ITS PLACE");
+    messages.push_back({kIndent + "A FACTOR OF SAFETY OF 0 OR LESS WAS GIVEN; 1.0 IS USED IN ITS PLACE"});
   }
-  return lines;
+  return OncePerMessage(messages);
 }
 
 ReportLines ShortProfileMessage() {

@@ -97,6 +97,19 @@ void WriteFileError(RunContext& ctx, const std::string& what) {
   ctx.ReportAndRuntime("     " + what);
 }
 
+// A result that did not fit its column, or was not a number, was written as
+// asterisks or NaN: the outputs are not a sound analysis of the file, so the
+// run must not end as one.
+void RefuseStarredResults(RunContext& ctx) {
+  if (fmt::StarredFields() == 0 || (ctx.status >= status::kRunControlError && ctx.status <= status::kInternalError)) {
+    return;
+  }
+  WriteFileError(ctx, "A RESULT DOES NOT FIT ITS COLUMN OR IS NOT A NUMBER (" + std::to_string(fmt::StarredFields()) +
+                          " FIELDS WRITTEN AS ***** OR NaN).");
+  ctx.ReportAndRuntime("     CHECK THE INPUT VALUES AND THEIR UNITS; THE OUTPUTS OF THIS RUN ARE NOT AN ANALYSIS.");
+  ctx.status = status::kLimitExceeded;
+}
+
 }  // namespace
 
 bool ReadRunNames(const std::string& path, RunNames& names, std::string& error) {
@@ -192,6 +205,7 @@ int32_t RunEngine(int32_t code) {
   if (code != 4) return status::kBadArgument;
 
   RunContext ctx;
+  fmt::ResetStarredFields();
   std::string error;
   if (!ReadRunNames("names.dat", ctx.names, error)) {
     std::cerr << "ORVEX engine: " << error << '\n';
@@ -235,6 +249,7 @@ int32_t RunEngine(int32_t code) {
       WriteFileError(ctx, std::string("THE ANALYSIS STOPPED: ") + e.what());
       ctx.status = status::kInternalError;
     }
+    RefuseStarredResults(ctx);
   }
 
   ctx.curveScratch.Close();

@@ -121,5 +121,23 @@ TEST(DataWords, ShowsAnUnprintableOrLongWordShortAndReadable) {
                          std::string(39, '9') + "...\"");
 }
 
+// A number that single precision cannot hold is a value out of range, not a
+// wrong word: status 13, at its line and item.
+TEST(DataWords, RefusesNonFiniteNumbersAsOutOfRange) {
+  for (const char* word : {"nan", "-NaN", "inf", "+Infinity", "1e39", "-4d400"}) {
+    try {
+      DataWords w(std::string("1 ") + word + "\r\n");
+      w.StartRecord();
+      w.Real("a");
+      w.Real("b");
+      ADD_FAILURE() << word << " was read";
+    } catch (const InputError& e) {
+      EXPECT_EQ(e.status(), status::kLimitExceeded) << word;
+      EXPECT_EQ(DescribeInputError(e, "f.ox8d"), std::string("Error on Line 1 Item 2 of f.ox8d: expected a finite real "
+                                                             "number (b), found \"") + word + "\"");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvex::engine

@@ -436,6 +436,13 @@ TEST(ReadProblem, OutOfRangeValuesAreRefusedWithTheirLineAndItem) {
       {20, 2, "1e30", "depth of the layer bottom"},
       {7, 2, "1e30", "total unit weight"},
   };
+  // A design load beyond what the echo's column shows (mode 1 reads it in place of the length).
+  try {
+    ReadProblem(WithWord(WithWord(text, 3, 1, "1"), 5, 3, "2e7"));
+    ADD_FAILURE() << "a design load of 2e7 was read";
+  } catch (const InputError& e) {
+    EXPECT_EQ(std::string(e.what()), "expected design load greater than 0 and at most 10000000, found \"2e7\"");
+  }
   for (const auto& c : cases) {
     const std::string where = std::to_string(c.line) + "/" + std::to_string(c.item) + " = " + c.word;
     try {
@@ -446,6 +453,33 @@ TEST(ReadProblem, OutOfRangeValuesAreRefusedWithTheirLineAndItem) {
       EXPECT_EQ(e.line(), c.line) << where;
       EXPECT_EQ(e.item(), c.item) << where;
       EXPECT_EQ(std::string(e.what()).rfind(std::string("expected ") + c.what, 0), 0u) << where << ": " << e.what();
+    }
+  }
+}
+
+// Lengths of a rock layer reach at most the deepest profile: a socket of
+// 1e10 ft would overflow the socket checks' columns.
+TEST(ReadProblem, RockLengthsBeyondTheDeepestProfileAreRefused) {
+  const std::string text = test::ReadFile(test::Example("rock-socket.ox8d"));
+  const struct {
+    int item;
+    const char* word;
+    const char* what;
+  } cases[] = {
+      {3, "1e10", "spacing of discontinuities"},
+      {4, "1000.5", "thickness of discontinuities"},
+      {5, "1e10", "socket diameter"},
+      {5, "-1", "socket diameter"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadProblem(WithWord(text, 17, c.item, c.word));
+      ADD_FAILURE() << c.word << " was read";
+    } catch (const InputError& e) {
+      EXPECT_EQ(e.status(), status::kLimitExceeded) << c.word;
+      EXPECT_EQ(e.line(), 17) << c.word;
+      EXPECT_EQ(e.item(), c.item) << c.word;
+      EXPECT_EQ(std::string(e.what()), std::string("expected ") + c.what + " from 0 to 1000, found \"" + c.word + "\"");
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,10 +27,10 @@ struct WholeRun : ::testing::Test {
   test::CurrentDir cd{dir.path()};
   fs::path base;
 
-  int32_t Run(const std::string& fixture) {
-    const fs::path source = test::TestData(fixture);
-    base = dir.path() / source.stem();
-    fs::copy_file(source, File(".ox8d"));
+  int32_t Run(const std::string& fixture) { return RunText(fs::path(fixture).stem(), test::ReadFile(test::TestData(fixture))); }
+  int32_t RunText(const std::string& name, const std::string& input) {
+    base = dir.path() / name;
+    test::WriteFile(File(".ox8d"), input);
     std::string names = "2017.8.4\r\n0\r\n";
     for (const char* extension : {".ox8d", ".ox8o", ".ox8p", ".ox8r", ".ox8z", ".ox8w", ".ox8t", ".ox8q"}) {
       names += File(extension).string() + "\r\n";
@@ -202,13 +203,44 @@ TEST_F(WholeRun, RockTipsInEachRockRunInBothUnitSystems) {
 // A weak-rock socket of 0.9 ft in soft rock (Ei 5000 psi) fails every socket
 // check: each warning goes to the run-time file at every weak-rock foot where
 // it holds, and once per case into the report, after the case's table.
-TEST_F(WholeRun, SocketWarningsEveryTimeInTheRuntimeFileOncePerCaseInTheReport) {
+// A clay of 9e9 lbs/ft² is within what the engine reads, but its resistances
+// overflow the report's columns: the run must not end as an analysis.
+TEST_F(WholeRun, ResultsThatOverflowTheirColumnsEndTheRunWithStatus13) {
+  std::string input = test::ReadFile(test::Example("sand-over-clay.ox8d"));
+  for (const char* cohesion : {" 1500 ", " 2000 "}) input.replace(input.find(cohesion), std::strlen(cohesion), " 9e9 ");
+  ASSERT_EQ(RunText("cohesion_9e9", input), status::kLimitExceeded);
+  for (const char* extension : {".ox8o", ".ox8r"}) {
+    const Lines lines = Read(extension);
+    EXPECT_EQ(Count(lines, "A RESULT DOES NOT FIT ITS COLUMN OR IS NOT A NUMBER ("), 1) << extension;
+    EXPECT_EQ(Count(lines, "CHECK THE INPUT VALUES AND THEIR UNITS"), 1) << extension;
+  }
+}
+
+TEST_F(WholeRun, AMessageOfEveryFootIsWrittenOnceWithItsCount) {
+  ASSERT_EQ(Run("unit_weight_17_pcf_900_ft_deep.ox8d"), status::kOk);
+  const Lines runtime = Read(".ox8r");
+  EXPECT_EQ(Count(runtime, "PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL."), 1);
+  const auto message = std::find(runtime.begin(), runtime.end(),
+                                 "IS BELOW THE WATER TABLE WHICH SHOULD BE ENTERED BY THE USER");
+  ASSERT_NE(message, runtime.end());
+  ASSERT_NE(message + 1, runtime.end());
+  EXPECT_TRUE((message + 1)->starts_with("     (THE MESSAGE ABOVE WAS GIVEN")) << *(message + 1);
+  EXPECT_LT(fs::file_size(File(".ox8r")), 20000u);
+}
+
+TEST_F(WholeRun, SocketWarningsOnceWithTheirCountInTheRuntimeFileOncePerCaseInTheReport) {
   ASSERT_EQ(Run("weak_rock_socket_outside_its_checks.ox8d"), status::kOk);
   const Lines runtime = Read(".ox8r");
-  // The weak rock reaches from 25 to 45 ft: 20 feet of socket in each of the two cases.
-  EXPECT_EQ(Count(runtime, " SOCKET DIAMETER SHOULD BE GREATER THAN 0.5 m or 1.64 ft"), 40);
-  EXPECT_EQ(Count(runtime, " Ec/Em SHOULD BE GREATER THAN 10.0 AND LESS THAN 500.0"), 40);
-  // L/D beyond 20 from 44 ft on: 19 ft / 0.9 ft = 21.111.
+  // The weak rock reaches from 25 to 45 ft: 20 feet of socket in each of the
+  // two cases, the same two warnings at every foot.
+  EXPECT_EQ(Count(runtime, " SOCKET DIAMETER SHOULD BE GREATER THAN 0.5 m or 1.64 ft"), 2);
+  EXPECT_EQ(Count(runtime, " Ec/Em SHOULD BE GREATER THAN 10.0 AND LESS THAN 500.0"), 2);
+  EXPECT_EQ(Count(runtime, "     (THE MESSAGE ABOVE WAS GIVEN    20 TIMES IN THIS CASE)"), 4);
+  // Each warning block stays whole, its count right after it.
+  const auto diameter = std::find(runtime.begin(), runtime.end(), " AND LESS THAN 1.53 m or 5 ft.");
+  ASSERT_NE(diameter, runtime.end());
+  EXPECT_EQ(*(diameter + 1), "     (THE MESSAGE ABOVE WAS GIVEN    20 TIMES IN THIS CASE)");
+  // L/D beyond 20 from 44 ft on (19 ft / 0.9 ft = 21.111), a new figure at each foot.
   EXPECT_EQ(Count(runtime, " L/D SHOULD BE GREATER THAN 2.0 AND LESS THAN 20.0"), 4);
 
   const std::vector<Lines> blocks = ByCase(Read(".ox8o"));
