@@ -18,9 +18,10 @@ using enum Quantity;
 constexpr ParameterSlot V(TopBottom Layer::*member, WordType type, Quantity quantity, const char* name) {
   return {Value, member, type, quantity, name};
 }
-// Lengths that a socket check or a rock message prints in feet.
-constexpr ParameterSlot L(TopBottom Layer::*member, const char* name) {
-  return {Value, member, Real, None, name, SlotBound::Length};
+// Parameters with a bound of their own kind (lengths that a socket check or a
+// rock message prints in feet, angles, ratios).
+constexpr ParameterSlot B(TopBottom Layer::*member, SlotBound bound, const char* name) {
+  return {Value, member, Real, None, name, bound};
 }
 constexpr ParameterSlot kPlaceholder{Placeholder, nullptr, Real, None, "placeholder 0.0"};
 constexpr ParameterSlot kSideLimit = V(&Layer::sideLimit, Real, Stress, "limit of unit side resistance QS");
@@ -29,16 +30,16 @@ constexpr ParameterSlot kSideFactor{SideFactor, nullptr, Real, None, "resistance
 constexpr ParameterSlot kBaseFactor{BaseFactor, nullptr, Real, None, "resistance factor for base resistance RB"};
 constexpr ParameterSlot kUnitWeight = V(&Layer::unitWeight, Real, UnitWeight, "total unit weight");
 constexpr ParameterSlot kBlowCount = V(&Layer::blowCount, Integer, None, "SPT blow count N");
-constexpr ParameterSlot kSocket = L(&Layer::socketDiameter, "socket diameter");
+constexpr ParameterSlot kSocket = B(&Layer::socketDiameter, SlotBound::Length, "socket diameter");
 constexpr ParameterSlot kRockStrength =
     V(&Layer::rockStrength, Real, None, "uniaxial compressive strength of rock");
-constexpr ParameterSlot kRqd = V(&Layer::rqd, Real, None, "RQD");
+constexpr ParameterSlot kRqd = B(&Layer::rqd, SlotBound::Percentage, "RQD");
 
 constexpr std::array kSandLine{
     kPlaceholder,
     kUnitWeight,
-    V(&Layer::frictionAngle, Real, None, "friction angle"),
-    V(&Layer::interfaceAngle, Real, None, "interface friction angle"),
+    B(&Layer::frictionAngle, SlotBound::Angle, "friction angle"),
+    B(&Layer::interfaceAngle, SlotBound::Angle, "interface friction angle"),
     kBlowCount,
     kSideLimit,
     kBaseLimit,
@@ -61,8 +62,8 @@ constexpr std::array kClayLine{
 constexpr std::array kStrongRockLine{
     kRockStrength,
     V(&Layer::concreteStrength, Real, None, "uniaxial compressive strength of concrete"),
-    L(&Layer::spacing, "spacing of discontinuities"),
-    L(&Layer::thickness, "thickness of discontinuities"),
+    B(&Layer::spacing, SlotBound::Length, "spacing of discontinuities"),
+    B(&Layer::thickness, SlotBound::Length, "thickness of discontinuities"),
     kSocket,
     kSideLimit,
     V(&Layer::intactModulus, Real, None, "elastic modulus of intact rock"),
@@ -76,7 +77,7 @@ constexpr std::array kWeakRockLine{
     kRockStrength,
     V(&Layer::interfaceCondition, Integer, None, "interface condition"),
     V(&Layer::slump, Real, None, "concrete slump"),
-    V(&Layer::interfaceAngle, Real, None, "interface friction angle"),
+    B(&Layer::interfaceAngle, SlotBound::Angle, "interface friction angle"),
     kSocket,
     kSideLimit,
     V(&Layer::intactModulus, Real, None, "elastic modulus of rock core"),
@@ -89,7 +90,7 @@ constexpr std::array kWeakRockLine{
 constexpr std::array kDecomposedRockLine{
     kUnitWeight,
     kBlowCount,
-    V(&Layer::poisson, Real, None, "Poisson's ratio"),
+    B(&Layer::poisson, SlotBound::Poisson, "Poisson's ratio"),
     V(&Layer::youngModulus, Real, None, "Young's modulus"),
     kSocket,
     kSideLimit,

@@ -50,6 +50,10 @@ enum class SlotKind {
 enum class SlotBound {
   Magnitude,  // any value whose products with another still fit a float
   Length,     // a length: from 0 to the deepest profile the engine sweeps
+  Angle,      // degrees up to 90 either way (the tangent of a steeper angle turns;
+              // an angle of 0 or below is not given)
+  Percentage, // from 0 to 100 (RQD)
+  Poisson,    // from 0 to 0.5: above it the material would gain volume under load
 };
 
 struct ParameterSlot {

@@ -177,6 +177,12 @@ float ReadSlotValue(DataWords& words, const ParameterSlot& slot, const Problem& 
   switch (slot.bound) {
     case SlotBound::Length:
       return ReadBetween(words, slot.name, 0.0, Deepest(p));
+    case SlotBound::Angle:
+      return ReadBetween(words, slot.name, -90.0, 90.0);
+    case SlotBound::Percentage:
+      return ReadBetween(words, slot.name, 0.0, 100.0);
+    case SlotBound::Poisson:
+      return ReadBetween(words, slot.name, 0.0, 0.5);
     case SlotBound::Magnitude:
       break;
   }

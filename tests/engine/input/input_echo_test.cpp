@@ -244,8 +244,8 @@ TEST(EchoSoil, RockAndGravelHeadingsAndLabels) {
   }
   // One value of each family at the top of its layer, from its own position on the line.
   for (const std::string& line :
-       {Row("SLUMP OF CONCRETE, IN", " 0.613E+03"), Row("ANGLE OF INTERFACE FRICTION, DEG.", " 0.614E+03"),
-        Row("ELASTIC MODULUS OF GRAVEL, LB/SQ IN", " 0.514E+03"), Row("POISSION RATIO OF GRAVEL", " 0.513E+03"),
+       {Row("SLUMP OF CONCRETE, IN", " 0.613E+03"), Row("ANGLE OF INTERFACE FRICTION, DEG.", " 0.614E+02"),
+        Row("ELASTIC MODULUS OF GRAVEL, LB/SQ IN", " 0.514E+03"), Row("POISSION RATIO OF GRAVEL", " 0.513E-01"),
         Row("SKIN FRICTION COEFFICIENT- BETA", " 0.813E+03     "),
         Row("ELASTIC MODULUS FOR THE INTACT ROCK, LB/SQ IN.", " 0.717E+03"),
         Row("LRFD RESISTANCE FACTOR (SIDE FRICTION)", " 0.421E+04")}) {

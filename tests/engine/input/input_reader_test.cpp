@@ -87,8 +87,8 @@ TEST(ReadProblem, PlacesEveryParameterOfEveryCriterion) {
   }
   const PlacedValue table[] = {
       {0, &Layer::unitWeight, "sand unit weight", 112, 122},
-      {0, &Layer::frictionAngle, "sand friction angle", 113, 123},
-      {0, &Layer::interfaceAngle, "sand interface angle", 114, 124},
+      {0, &Layer::frictionAngle, "sand friction angle", 11.3f, 12.3f},
+      {0, &Layer::interfaceAngle, "sand interface angle", 11.4f, 12.4f},
       {0, &Layer::blowCount, "sand N", 115, 125},
       {0, &Layer::sideLimit, "sand QS", 116, 126},
       {0, &Layer::baseLimit, "sand QB", 117, 127},
@@ -110,11 +110,11 @@ TEST(ReadProblem, PlacesEveryParameterOfEveryCriterion) {
       {3, &Layer::socketDiameter, "socket", 415, 425},
       {3, &Layer::sideLimit, "rock QS", 416, 426},
       {3, &Layer::intactModulus, "rock modulus", 417, 427},
-      {3, &Layer::rqd, "RQD", 418, 428},
+      {3, &Layer::rqd, "RQD", 41.8f, 42.8f},
       {3, &Layer::baseLimit, "rock QB", 419, 429},
       {4, &Layer::unitWeight, "decomposed unit weight", 511, 521},
       {4, &Layer::blowCount, "decomposed N", 512, 522},
-      {4, &Layer::poisson, "Poisson", 513, 523},
+      {4, &Layer::poisson, "Poisson", 0.0513f, 0.0523f},
       {4, &Layer::youngModulus, "Young", 514, 524},
       {4, &Layer::socketDiameter, "decomposed socket", 515, 525},
       {4, &Layer::sideLimit, "decomposed QS", 516, 526},
@@ -122,11 +122,11 @@ TEST(ReadProblem, PlacesEveryParameterOfEveryCriterion) {
       {5, &Layer::rockStrength, "weak rock qu", 611, 621},
       {5, &Layer::interfaceCondition, "interface condition", 2, 3},
       {5, &Layer::slump, "slump", 613, 623},
-      {5, &Layer::interfaceAngle, "weak rock interface angle", 614, 624},
+      {5, &Layer::interfaceAngle, "weak rock interface angle", 61.4f, 62.4f},
       {5, &Layer::socketDiameter, "weak rock socket", 615, 625},
       {5, &Layer::sideLimit, "weak rock QS", 616, 626},
       {5, &Layer::intactModulus, "rock core modulus", 617, 627},
-      {5, &Layer::rqd, "weak rock RQD", 618, 628},
+      {5, &Layer::rqd, "weak rock RQD", 61.8f, 62.8f},
       {5, &Layer::baseLimit, "weak rock QB", 619, 629},
       {6, &Layer::rockStrength, "criterion 7 qu", 711, 721},
       {6, &Layer::baseLimit, "criterion 7 QB", 719, 729},
@@ -457,30 +457,43 @@ TEST(ReadProblem, OutOfRangeValuesAreRefusedWithTheirLineAndItem) {
   }
 }
 
-// Lengths of a rock layer reach at most the deepest profile: a socket of
-// 1e10 ft would overflow the socket checks' columns.
-TEST(ReadProblem, RockLengthsBeyondTheDeepestProfileAreRefused) {
+// Layer parameters with a natural bound are held to it: lengths of a rock
+// layer to the deepest profile (a socket of 1e10 ft would overflow the socket
+// checks' columns), angles to 90 degrees either way, RQD to 100, Poisson's ratio to 0.5.
+TEST(ReadProblem, LayerParametersBeyondTheirNaturalBoundAreRefused) {
   const std::string text = test::ReadFile(test::Example("rock-socket.ox8d"));
   const struct {
+    int line;
     int item;
     const char* word;
-    const char* what;
+    const char* expected;
   } cases[] = {
-      {3, "1e10", "spacing of discontinuities"},
-      {4, "1000.5", "thickness of discontinuities"},
-      {5, "1e10", "socket diameter"},
-      {5, "-1", "socket diameter"},
+      {17, 3, "1e10", "spacing of discontinuities from 0 to 1000"},
+      {17, 4, "1000.5", "thickness of discontinuities from 0 to 1000"},
+      {17, 5, "1e10", "socket diameter from 0 to 1000"},
+      {17, 5, "-1", "socket diameter from 0 to 1000"},
+      {17, 8, "100.5", "RQD from 0 to 100"},
+      {11, 3, "90.5", "friction angle from -90 to 90"},
+      {12, 4, "-95", "interface friction angle from -90 to 90"},
   };
   for (const auto& c : cases) {
     try {
-      ReadProblem(WithWord(text, 17, c.item, c.word));
+      ReadProblem(WithWord(text, c.line, c.item, c.word));
       ADD_FAILURE() << c.word << " was read";
     } catch (const InputError& e) {
       EXPECT_EQ(e.status(), status::kLimitExceeded) << c.word;
-      EXPECT_EQ(e.line(), 17) << c.word;
+      EXPECT_EQ(e.line(), c.line) << c.word;
       EXPECT_EQ(e.item(), c.item) << c.word;
-      EXPECT_EQ(std::string(e.what()), std::string("expected ") + c.what + " from 0 to 1000, found \"" + c.word + "\"");
+      EXPECT_EQ(std::string(e.what()), std::string("expected ") + c.expected + ", found \"" + c.word + "\"");
     }
+  }
+  // Poisson's ratio belongs to decomposed rock.
+  const std::string decomposed = test::ReadFile(test::TestData("each_value_in_its_place.ox8d"));
+  try {
+    ReadProblem(WithWord(decomposed, 23, 3, "0.6"));
+    ADD_FAILURE() << "a Poisson's ratio of 0.6 was read";
+  } catch (const InputError& e) {
+    EXPECT_EQ(std::string(e.what()), "expected Poisson's ratio from 0 to 0.5, found \"0.6\"");
   }
 }
 
