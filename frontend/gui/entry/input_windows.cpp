@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <functional>
 
+#include "entry/area_placement.h"
 #include "entry/fields_dialog.h"
 #include "entry/input_dialog.h"
 #include "entry/lengths_dialog.h"
@@ -64,6 +65,7 @@ void ShowInputWindow(TInputWindow which, TProjectSession& session, QMdiArea& are
     window->setProperty(kWhichProperty, static_cast<int>(which) + 1);
     window->show();
     window->adjustSize();  // the whole window in view at any scale
+    KeepInsideArea(*window);
     area.setActiveSubWindow(window);
     return;
   }

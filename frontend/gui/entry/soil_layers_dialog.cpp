@@ -201,6 +201,7 @@ void TDlgSoilLayers::LayOutColumns() {
   QHeaderView* header = view_->horizontalHeader();
   const QFontMetrics metrics = header->fontMetrics();
   int total = 0;
+  int firstTwo = 0;
   for (int column = 0; column < model_->columnCount(); ++column) {
     // At least the width the dialog was drawn for, and room for its heading.
     int width = Model::BaseWidth(column);
@@ -211,6 +212,7 @@ void TDlgSoilLayers::LayOutColumns() {
     if (column == Model::kCriterion && !rows_.empty()) width = std::max(width, rows_.front().criterion->sizeHint().width() + 4);
     header->resizeSection(column, width);
     total += width;
+    if (column < 2) firstTwo += width;
   }
   header->setStretchLastSection(true);
   int rowHeight = 25;
@@ -220,8 +222,18 @@ void TDlgSoilLayers::LayOutColumns() {
   }
   view_->verticalHeader()->setDefaultSectionSize(rowHeight + 4);
   const int frame = 2 * view_->frameWidth();
-  view_->setMinimumWidth(std::min(total + frame + view_->verticalScrollBar()->sizeHint().width(), 1200));
+  const int scrollBar = view_->verticalScrollBar()->sizeHint().width();
+  wholeGridWidth_ = std::min(total + frame + scrollBar, 1200);
+  // Narrow enough to share the main window's area with other windows.
+  view_->setMinimumWidth(firstTwo + frame + scrollBar);
+  updateGeometry();
   view_->setMinimumHeight(header->sizeHint().height() + 5 * (rowHeight + 4) + frame);
+}
+
+QSize TDlgSoilLayers::sizeHint() const {
+  const QSize hint = QWidget::sizeHint();
+  const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+  return hint.expandedTo(QSize(wholeGridWidth_ + margins.left() + margins.right(), 0));
 }
 
 void TDlgSoilLayers::UpdateButtons() {

@@ -68,6 +68,11 @@ class TDlgSoilLayers : public QWidget {
   // Closes the window (its frame inside the main window), storing first.
   void CloseWindow();
 
+ public:
+  // Wide enough for every column; the window may be made narrower down to the
+  // first two columns, the grid then scrolls.
+  QSize sizeHint() const override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
@@ -100,6 +105,7 @@ class TDlgSoilLayers : public QWidget {
   TDlgSoils* soils_ = nullptr;
   TLayerField* invalid_ = nullptr;  // the field whose entry was refused last
   int focusRow_ = 0;
+  int wholeGridWidth_ = 0;
 };
 
 }  // namespace orvex::gui

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "entry/area_placement.h"
 #include "entry/grid_table_model.h"
 #include "entry/table_grid.h"
 #include "entry/user_message.h"
@@ -88,6 +89,7 @@ TTableForm* TTableForm::ShowInArea(frontend::TGridTable& table, QMdiArea& area) 
   // Closing the form closes its frame with it.
   connect(form, &QDialog::finished, window, &QWidget::close);
   window->show();
+  KeepInsideArea(*window);
   return form;
 }
 

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
+#include "entry/area_placement.h"
 #include "entry/project_session.h"
 #include "graph_model.h"
 #include "graph_view.h"
@@ -37,6 +38,7 @@ void ShowGraphWindow(frontend::TGraphPlot& graph, TProjectSession&, QMdiArea& ar
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->resize(720, 540);
   window->show();
+  KeepInsideArea(*window);
 }
 
 void RefreshGraphWindows(QMdiArea& area) {

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "entry/area_placement.h"
 #include "entry/project_session.h"
 #include "views/dlg_block.h"
 #include "views/dlg_side_view.h"
@@ -25,6 +26,7 @@ void AddToArea(QMdiArea& area, QWidget* window) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->resize(window->size());
   sub->show();
+  KeepInsideArea(*sub);
 }
 
 void Activate(QWidget* window) {

@@ -87,6 +87,8 @@ class MainWindowTest : public ::testing::Test {
 }  // namespace orvex::test
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
@@ -111,6 +113,17 @@ inline QStringList VisibleCaptions(const QList<QAction*>& items) {
   for (QAction* item : items)
     if (item->isVisible() && !item->isSeparator()) captions.append(item->text());
   return captions;
+}
+
+// Every child window lies whole inside the visible part of `area`.
+inline void ExpectEveryChildWindowInside(QMdiArea& area) {
+  const QRect room = area.viewport()->rect();
+  for (QMdiSubWindow* child : area.subWindowList()) {
+    if (!child->isVisible()) continue;
+    EXPECT_TRUE(room.contains(child->geometry()))
+        << child->windowTitle().toStdString() << " at " << child->x() << "," << child->y() << " size "
+        << child->width() << "x" << child->height() << " in " << room.width() << "x" << room.height();
+  }
 }
 
 inline void MainWindowTest::RunAndWait() {

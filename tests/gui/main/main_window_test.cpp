@@ -1,5 +1,10 @@
 // The main window's File commands, recent files, menus, drops and argument.
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QUrl>
 
 #include "main_window_fixture.h"
 #include "main/window_caption.h"
@@ -120,6 +125,33 @@ TEST_F(MainWindowTest, EarlierFormatsAreReadAsTheyAreFromTheRecentListOrTheComma
   EXPECT_EQ(FileName(), twelve);
   EXPECT_EQ(window->Session().Project().NLRFD, 1);
   EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join('\n').toStdString();
+}
+
+// A file dragged from the desktop opens as if chosen in Open, in the format
+// its content has; only the first of several files counts.
+TEST_F(MainWindowTest, DroppedFileOpensInItsOwnFormat) {
+  const QString six = CopyExample("format_60_sand_over_clay.oxd", false);
+  const QString other = CopyExample("sand-over-clay.ox8d");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(six), QUrl::fromLocalFile(other)});
+  const QPoint at = window->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  QTest::qWait(50);  // the file opens once the drag has finished
+  EXPECT_EQ(FileName(), six);
+  EXPECT_EQ(window->Session().Project().NLRFD, 0);  // read by the 6.0 reader
+  EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join('\n').toStdString();
+
+  // Text that names no file is not taken.
+  QMimeData text;
+  text.setText("sand-over-clay.ox8d");
+  QDragEnterEvent textEnter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &textEnter);
+  EXPECT_FALSE(textEnter.isAccepted());
 }
 
 TEST_F(MainWindowTest, ArgumentWithoutExtensionOpensTheDataFileOrStartsANewProject) {

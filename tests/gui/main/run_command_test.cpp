@@ -56,6 +56,8 @@ TEST_F(MainWindowTest, RunOfAnExampleCompletesAndEnablesTheResults) {
   a.settlementButton->trigger();
   window->resize(1500, 950);
   window->MdiArea().tileSubWindows();
+  QTest::qWait(20);
+  ExpectEveryChildWindowInside(window->MdiArea());
   SaveScreenshot(*window, "main_window_after_run");
   a.fileMenu->popup(window->mapToGlobal(window->menuBar()->pos() + QPoint(0, window->menuBar()->height())));
   SaveScreenshot(*a.fileMenu, "main_window_file_menu");
@@ -64,6 +66,23 @@ TEST_F(MainWindowTest, RunOfAnExampleCompletesAndEnablesTheResults) {
   a.graphicsMenu->popup(window->mapToGlobal(QPoint(200, 30)));
   SaveScreenshot(*a.graphicsMenu, "main_window_graphics_menu");
   a.graphicsMenu->hide();
+}
+
+// New child windows open whole inside a small main window's area, however
+// many are open already (tiling is checked with the run of an example).
+TEST_F(MainWindowTest, ChildWindowsOpenInsideTheArea) {
+  window->resize(900, 640);
+  window->OpenArgument(CopyExample("sand-over-clay.ox8d"));
+  RunAndWait();
+  const gui::TMainActions& a = window->Actions();
+  a.soilButton->trigger();
+  ExpectEveryChildWindowInside(window->MdiArea());
+  for (size_t i = 0; i < 4; ++i) {
+    a.graphItems[i].action->trigger();
+    ExpectEveryChildWindowInside(window->MdiArea());
+  }
+  a.settlementButton->trigger();
+  ExpectEveryChildWindowInside(window->MdiArea());
 }
 
 TEST_F(MainWindowTest, RunWhoseSaveFailedDoesNotRun) {
