@@ -60,9 +60,11 @@ std::optional<SettlementCase> CaseAtLength(const DiameterCapacity& capacity, con
   m.stemDiameter = capacity.stem * kInchesPerFoot;
   m.baseDiameter = capacity.base * kInchesPerFoot;
   m.modulus = options.modulusPsi;
-  // The zone the capacity grid skipped: whole feet, the fraction dropped.
+  // The zones the capacity grid skipped, in its whole feet: the upper one with
+  // the fraction dropped, the bottom one to the nearest foot.
   m.upperExclusion = static_cast<float>(UpperExclusionFeet(options.topExclusion)) * kInchesPerFoot;
-  m.bellAndBottomExclusion = (capacity.bellHeight + options.bottomExclusion) * kInchesPerFoot;
+  m.bellAndBottomExclusion =
+      (capacity.bellHeight + static_cast<float>(BottomExclusionFeet(options.bottomExclusion))) * kInchesPerFoot;
   m.segments = static_cast<int>(in.rows.size());
   return c;
 }

@@ -58,6 +58,21 @@ TEST(SettlementCase, TakesTheUpperExclusionZoneInWholeFeetAsTheCapacityGridDoes)
   }
 }
 
+TEST(SettlementCase, TakesTheBottomExclusionZoneToTheNearestFootAsTheCapacityGridDoes) {
+  SettlementShaft options;
+  options.modulusPsi = 4.0e6f;
+  const struct {
+    float zone;
+    float feet;
+  } cases[] = {{1.0f * 3.2808f, 3.0f}, {3.5f, 4.0f}, {3.49f, 3.0f}, {0.0f, 0.0f}};  // 1 m = 3.28 ft
+  for (const auto& c : cases) {
+    options.bottomExclusion = c.zone;
+    // The bell of 1.5 ft below it.
+    EXPECT_EQ(CaseAtLength(BelledShaft(), options, 20.0f)->shaft.bellAndBottomExclusion, (c.feet + 1.5f) * 12.0f)
+        << c.zone << " ft";
+  }
+}
+
 TEST(SettlementCase, AShaftWithoutStiffnessOrSectionIsRefused) {
   SettlementShaft options;
   options.modulusPsi = 0.0f;
