@@ -23,19 +23,33 @@ class TSidePainter {
     return {rect_.left() + px.x, rect_.top() + px.y};
   }
 
-  void Layers() {
-    const double textLeft = At(TextColumnX(), 0).x();
-    const int lineHeight = QFontMetrics(p_.font()).lineSpacing();
+  void Layers(const QColor& background) {
     for (const TSceneLayer& layer : scene_.layers) {
       const QPointF top = At(0, layer.top);
       const QPointF bottom = At(0, layer.bottom);
-      p_.fillRect(QRectF(rect_.left(), top.y(), rect_.width(), bottom.y() - top.y()), ToQColor(layer.color, 0.16));
+      const QRectF band(rect_.left(), top.y(), rect_.width(), bottom.y() - top.y());
+      p_.fillRect(band, background);
+      p_.fillRect(band, ToQColor(layer.color, 0.16));
       p_.setPen(QPen(Qt::black, 1));
       p_.drawLine(QPointF(rect_.left(), bottom.y()), QPointF(rect_.right(), bottom.y()));
-      double y = top.y() + 4 + QFontMetrics(p_.font()).ascent();
+    }
+  }
+
+  // Drawn last, each line on its layer's own colour, so that the water table
+  // crossing a description never runs through its letters.
+  void LayerTexts(const QColor& background) {
+    const double textLeft = At(TextColumnX(), 0).x();
+    const QFontMetrics metrics(p_.font());
+    for (const TSceneLayer& layer : scene_.layers) {
+      double y = At(0, layer.top).y() + 4 + metrics.ascent();
       for (const std::string& line : layer.description) {
-        p_.drawText(QPointF(textLeft, y), QString::fromStdString(line));
-        y += lineHeight;
+        const QString text = QString::fromStdString(line);
+        const QRectF behind(textLeft - 2, y - metrics.ascent(), metrics.horizontalAdvance(text) + 4, metrics.height());
+        p_.fillRect(behind, background);
+        p_.fillRect(behind, ToQColor(layer.color, 0.16));
+        p_.setPen(QPen(Qt::black, 1));
+        p_.drawText(QPointF(textLeft, y), text);
+        y += metrics.lineSpacing();
       }
     }
   }
@@ -118,10 +132,11 @@ void PaintSideView(QPainter& painter, const QRect& rect, const TModelScene& scen
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.fillRect(rect, background);
   TSidePainter side(painter, rect, scene);
-  side.Layers();
+  side.Layers(background);
   side.Ground();
   side.WaterTable();
   side.Shaft();
+  side.LayerTexts(background);
   side.DepthScale();
   painter.restore();
 }

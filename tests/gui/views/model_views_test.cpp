@@ -270,10 +270,11 @@ TEST_F(ModelViews, ElevationViewDrawsTheProfileAndTheShaftToScale) {
   EXPECT_TRUE(Greyish(pixel(0, 20)));      // the stem
   EXPECT_TRUE(Greyish(pixel(2.5, 39.8)));  // the bell, wider than the stem
   EXPECT_FALSE(Greyish(pixel(2.5, 30)));
-  // The water table line crosses the profile at 12 ft.
+  // The water table line crosses the profile at 12 ft (seen left of the
+  // shaft; the layer texts on the right stand on their own colour).
   bool blue = false;
   for (int dy = -1; dy <= 1; ++dy) {
-    const TPoint2 p = world.ToPixel(8, 12, size.width(), size.height());
+    const TPoint2 p = world.ToPixel(-3, 12, size.width(), size.height());
     for (int dx = 0; dx < 12; ++dx) blue = blue || Leads(image.pixel(int(p.x) + dx, int(p.y) + dy), 2);
   }
   EXPECT_TRUE(blue);
