@@ -274,8 +274,14 @@ void TDlgBlock::PaintTexts(QPainter& painter) {
   const double half = scene_.planWidth / 2;
   painter.setPen(Qt::black);
   if (flags_.ShowSoilLayers && flags_.ShowSoilLayerLabels) {
-    for (const TSceneLayer& layer : scene_.layers)
-      painter.drawText(at((layer.top + layer.bottom) / 2, half, half) + QPointF(6, 0), Text(layer.label));
+    const QFontMetrics metrics(painter.font());
+    for (const TSceneLayer& layer : scene_.layers) {
+      // Beside the blocks, or over their right edge when the window ends first.
+      const QString label = Text(layer.label);
+      QPointF place = at((layer.top + layer.bottom) / 2, half, half) + QPointF(6, 0);
+      place.setX(std::max(4.0, std::min(place.x(), w - 4 - metrics.horizontalAdvance(label))));
+      painter.drawText(place, label);
+    }
   }
   if (flags_.ShowSoilLayers && flags_.ShowSoilLayerDepthLabels && !scene_.layers.empty()) {
     std::vector<double> depths;
