@@ -244,7 +244,8 @@ void TGraphPainter::PaintTicks(QPainter& p, const TGraphLayout& l) const {
       p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
       const QString label = Text(frontend::GeneralRealText(tick.value, kTickDigits));
       const double width = fm.horizontalAdvance(label);
-      const auto [top, bottom] = CentredInside(y, width, l.target.top(), l.target.bottom());
+      // Within the plot's height: the corner belongs to the X labels.
+      const auto [top, bottom] = CentredInside(y, width, area.top(), area.bottom());
       p.setPen(Qt::black);
       DrawUpwards(p, QRectF(area.left() - h - l.ppi / 32, top, h, bottom - top), label);
     }
