@@ -127,16 +127,29 @@ std::vector<std::string> EngineErrorLines(const TRunResult& result) {
   for (const std::optional<fs::path>& source : {result.runtime, result.report}) {
     if (!source) continue;
     std::ifstream in(*source, std::ios::binary);
+    // The last error block is the one that ended the run: the messages of
+    // the cases before it may have error headings of their own.
     bool inError = false;
-    for (std::string line; lines.size() < kMostLines && std::getline(in, line);) {
-      inError = inError || line.find("ERROR") != std::string::npos;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("ERROR") != std::string::npos) {
+        inError = true;
+        lines.clear();
+      }
       const std::size_t first = line.find_first_not_of(" \r");
-      if (!inError || first == std::string::npos) continue;
+      if (!inError || first == std::string::npos || lines.size() >= kMostLines) continue;
       lines.push_back(line.substr(first, line.find_last_not_of(" \r") + 1 - first));
     }
     if (!lines.empty()) break;
   }
   return lines;
+}
+
+std::string RunEndMessage(const TRunResult& result) {
+  std::string message = result.message;
+  const std::vector<std::string> errors = EngineErrorLines(result);
+  if (!errors.empty()) message += "\n";
+  for (const std::string& line : errors) message += "\n" + line;
+  return message;
 }
 
 }  // namespace orvex

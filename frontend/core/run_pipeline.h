@@ -94,8 +94,13 @@ TRunResult RunDataFile(const std::filesystem::path& dataFile,
 
 // The engine's own error lines for a run that ended with a status of bad
 // input or a failed step (10 to 14): the lines of the run-time message file
-// (or the report, when there is none) from the first error banner on,
+// (or the report, when there is none) from its last error banner on,
 // without blanks and padding. Empty for other statuses.
 std::vector<std::string> EngineErrorLines(const TRunResult& result);
+
+// What the window tells the user when a run ends: the completion message,
+// then the engine's error lines when there are any, so that a refused input
+// is named in the box itself.
+std::string RunEndMessage(const TRunResult& result);
 
 }  // namespace orvex

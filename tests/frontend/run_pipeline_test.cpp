@@ -284,6 +284,20 @@ TEST(RunPipeline, EngineErrorLinesComeFromTheRunTimeFileForStatuses10To14) {
             (std::vector<std::string>{"*****ERROR*****", "CANNOT OPEN THE INPUT DATA FILE x"}));
   result.status = 7;  // an analysis outcome, told by the status text
   EXPECT_TRUE(EngineErrorLines(result).empty());
+
+  // A case's own error note comes before the error that ended the run.
+  WriteFile(dir / "s.ox8r", "*****ERROR*****\r\nPLEASE INPUT THE TOTAL UNIT WEIGHT\r\n  CASE 1\r\n"
+                            "*****ERROR*****\r\nA RESULT DOES NOT FIT ITS COLUMN\r\n");
+  result.status = 13;
+  EXPECT_EQ(EngineErrorLines(result),
+            (std::vector<std::string>{"*****ERROR*****", "A RESULT DOES NOT FIT ITS COLUMN"}));
+  // The window's box: the completion message, then those lines.
+  result.message = kCompletedWithErrorsMessage;
+  EXPECT_EQ(RunEndMessage(result),
+            std::string(kCompletedWithErrorsMessage) + "\n\n*****ERROR*****\nA RESULT DOES NOT FIT ITS COLUMN");
+  result.status = 0;
+  result.message = kCompletedMessage;
+  EXPECT_EQ(RunEndMessage(result), kCompletedMessage);
 }
 
 }  // namespace

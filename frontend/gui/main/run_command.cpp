@@ -53,7 +53,7 @@ void TMainWindow::OnRunFinished(const TRunOutcome& outcome) {
   }
   const orvex::TRunResult& result = *outcome.result;
   statusBar()->showMessage(QStringLiteral("Analysis %1.").arg(QString::fromStdString(orvex::EngineStatusText(result.status))));
-  prompts_->Inform(QString::fromStdString(result.message));
+  prompts_->Inform(QString::fromStdString(orvex::RunEndMessage(result)));
   ClearResults();
   if (result.plot) {
     const auto inform = [this](const std::string& message) { prompts_->Inform(QString::fromStdString(message)); };
