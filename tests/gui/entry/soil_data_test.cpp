@@ -174,11 +174,11 @@ TEST_F(SoilData, ATypedValueARunWouldRefuseIsRefusedNamingTheField) {
 }
 
 TEST_F(SoilData, Screenshots) {
-  const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
   for (int code : {1, 2, 4, 5, 6, 8}) {
     TDlgSoils& soils = Open(code);
     soils.resize(soils.sizeHint());
-    test::SaveScreenshot(soils, QStringLiteral("soil_data_page_%1_x%2").arg(soils.Pages()->tabText(soils.Pages()->currentIndex()).replace(QLatin1String(". "), QLatin1String("_")).replace(' ', '_')).arg(scale));
+    QString page = soils.Pages()->tabText(soils.Pages()->currentIndex());
+    test::SaveScreenshot(soils, QStringLiteral("soil_data_page_") + page.replace(QLatin1String(". "), QLatin1String("_")).replace(' ', '_'));
     soils.accept();
   }
 }

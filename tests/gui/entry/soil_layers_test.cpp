@@ -240,8 +240,7 @@ TEST_F(SoilLayers, Screenshot) {
   session.Project().NLRFD = 1;
   window->Reload();
   window->resize(window->sizeHint());
-  const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
-  test::SaveScreenshot(*window, "soil_layers_five_layers_x" + scale);
+  test::SaveScreenshot(*window, "soil_layers_five_layers");
 }
 
 }  // namespace

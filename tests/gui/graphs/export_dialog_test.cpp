@@ -35,11 +35,6 @@ QString Part(const fs::path& xlsx, const QString& part) {
   return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
-QString ScaleSuffix() {
-  const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
-  return scale.isEmpty() || scale == "1" ? QString() : QStringLiteral("_x") + QString::fromLatin1(scale);
-}
-
 // A session holding the results of the sand-over-clay example, as after a run in the window.
 class ExportDialog : public testing::Test {
  protected:
@@ -112,7 +107,7 @@ TEST_F(ExportDialog, OffersTheResultGraphsAndGathersTheChoices) {
   QPushButton* generate = Button(QStringLiteral("&Generate Excel File"));
   EXPECT_FALSE(generate->isEnabled()) << "nothing checked yet";
   EXPECT_TRUE(dialog_->findChild<QCheckBox*>()->isChecked()) << "markers are on at the start";
-  test::SaveScreenshot(*dialog_, QStringLiteral("export_dialog") + ScaleSuffix());
+  test::SaveScreenshot(*dialog_, QStringLiteral("export_dialog"));
 
   QTest::mouseClick(Button(QStringLiteral("&Select All")), Qt::LeftButton);
   EXPECT_EQ(dialog_->CheckedGraphs(), results);
@@ -165,7 +160,7 @@ TEST_F(ExportDialog, GenerateWritesTheCheckedGraphsAndOpensTheWorkbook) {
   EXPECT_EQ(messages_, QStringList{QString::fromStdString(frontend::ExportCompletedMessage({}, target))});
   EXPECT_EQ(opened_, std::vector<QUrl>{QUrl::fromLocalFile(answer_)});
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is restored";
-  test::SaveScreenshot(*dialog_, QStringLiteral("export_dialog_saved") + ScaleSuffix());
+  test::SaveScreenshot(*dialog_, QStringLiteral("export_dialog_saved"));
 }
 
 TEST_F(ExportDialog, CancelFailureAndNoSpreadsheetProgram) {
@@ -206,7 +201,7 @@ TEST_F(ExportDialog, CancelFailureAndNoSpreadsheetProgram) {
     EXPECT_EQ(opened_.size(), c.target == plain ? 1u : 0u) << "only a written workbook is opened";
   }
   EXPECT_FALSE(fs::exists(*dir_ / "missing"));
-  test::SaveScreenshot(*dialog_, QStringLiteral("export_dialog_no_program") + ScaleSuffix());
+  test::SaveScreenshot(*dialog_, QStringLiteral("export_dialog_no_program"));
 }
 
 TEST(ExportDialogWithoutResults, SaysThereIsNothingToExport) {

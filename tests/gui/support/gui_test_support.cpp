@@ -10,7 +10,10 @@ namespace orvex::test {
 
 QString SaveScreenshot(QWidget& widget, const QString& name) {
   QDir().mkpath(QStringLiteral(ORVEX_SCREENSHOT_DIR));
-  const QString path = QStringLiteral(ORVEX_SCREENSHOT_DIR) + QLatin1Char('/') + name + QStringLiteral(".png");
+  // The runs at another scale (QT_SCALE_FACTOR) keep their pictures apart.
+  const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+  const QString suffix = scale == QLatin1String("1") ? QString() : QLatin1Char('@') + scale + QLatin1Char('x');
+  const QString path = QStringLiteral(ORVEX_SCREENSHOT_DIR) + QLatin1Char('/') + name + suffix + QStringLiteral(".png");
   ProcessEvents();
   widget.grab().save(path);
   return path;
