@@ -217,7 +217,7 @@ TEST_F(WholeRun, ResultsThatOverflowTheirColumnsEndTheRunWithStatus13) {
 }
 
 TEST_F(WholeRun, AMessageOfEveryFootIsWrittenOnceWithItsCount) {
-  ASSERT_EQ(Run("unit_weight_17_pcf_900_ft_deep.ox8d"), status::kOk);
+  ASSERT_EQ(Run("unit_weight_17_pcf_150_ft_deep.ox8d"), status::kOk);
   const Lines runtime = Read(".ox8r");
   EXPECT_EQ(Count(runtime, "PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL."), 1);
   const auto message = std::find(runtime.begin(), runtime.end(),
@@ -225,7 +225,8 @@ TEST_F(WholeRun, AMessageOfEveryFootIsWrittenOnceWithItsCount) {
   ASSERT_NE(message, runtime.end());
   ASSERT_NE(message + 1, runtime.end());
   EXPECT_TRUE((message + 1)->starts_with("     (THE MESSAGE ABOVE WAS GIVEN")) << *(message + 1);
-  EXPECT_LT(fs::file_size(File(".ox8r")), 20000u);
+  // One copy per foot would take some 34 KB.
+  EXPECT_LT(fs::file_size(File(".ox8r")), 4000u);
 }
 
 TEST_F(WholeRun, SocketWarningsOnceWithTheirCountInTheRuntimeFileOncePerCaseInTheReport) {
