@@ -409,6 +409,22 @@ std::string WithWord(const std::string& text, int line, int item, const std::str
   return text.substr(0, at) + word + text.substr(end);
 }
 
+// Reading `text` with `word` at `line` and `item` stops there with status 13
+// and a message that starts with "expected " and `expected`.
+void ExpectOutOfRange(const std::string& text, int line, int item, const std::string& word,
+                      const std::string& expected) {
+  const std::string where = std::to_string(line) + "/" + std::to_string(item) + " = " + word;
+  try {
+    ReadProblem(WithWord(text, line, item, word));
+    ADD_FAILURE() << where << " was read";
+  } catch (const InputError& e) {
+    EXPECT_EQ(e.status(), status::kLimitExceeded) << where;
+    EXPECT_EQ(e.line(), line) << where;
+    EXPECT_EQ(e.item(), item) << where;
+    EXPECT_EQ(std::string(e.what()).rfind("expected " + expected, 0), 0u) << where << ": " << e.what();
+  }
+}
+
 // Values the engine cannot compute with are refused where they stand, with
 // status 13, before anything is made from them: no sweep of 40,000,000 ft,
 // no diameter that overflows a whole-foot count, no division by a factor of 0.
@@ -436,25 +452,9 @@ TEST(ReadProblem, OutOfRangeValuesAreRefusedWithTheirLineAndItem) {
       {20, 2, "1e30", "depth of the layer bottom"},
       {7, 2, "1e30", "total unit weight"},
   };
+  for (const auto& c : cases) ExpectOutOfRange(text, c.line, c.item, c.word, c.what);
   // A design load beyond what the echo's column shows (mode 1 reads it in place of the length).
-  try {
-    ReadProblem(WithWord(WithWord(text, 3, 1, "1"), 5, 3, "2e7"));
-    ADD_FAILURE() << "a design load of 2e7 was read";
-  } catch (const InputError& e) {
-    EXPECT_EQ(std::string(e.what()), "expected design load greater than 0 and at most 10000000, found \"2e7\"");
-  }
-  for (const auto& c : cases) {
-    const std::string where = std::to_string(c.line) + "/" + std::to_string(c.item) + " = " + c.word;
-    try {
-      ReadProblem(WithWord(text, c.line, c.item, c.word));
-      ADD_FAILURE() << where << " was read";
-    } catch (const InputError& e) {
-      EXPECT_EQ(e.status(), status::kLimitExceeded) << where;
-      EXPECT_EQ(e.line(), c.line) << where;
-      EXPECT_EQ(e.item(), c.item) << where;
-      EXPECT_EQ(std::string(e.what()).rfind(std::string("expected ") + c.what, 0), 0u) << where << ": " << e.what();
-    }
-  }
+  ExpectOutOfRange(WithWord(text, 3, 1, "1"), 5, 3, "2e7", "design load greater than 0 and at most 10000000,");
 }
 
 // Layer parameters with a natural bound are held to it: lengths of a rock
@@ -468,33 +468,18 @@ TEST(ReadProblem, LayerParametersBeyondTheirNaturalBoundAreRefused) {
     const char* word;
     const char* expected;
   } cases[] = {
-      {17, 3, "1e10", "spacing of discontinuities from 0 to 1000"},
-      {17, 4, "1000.5", "thickness of discontinuities from 0 to 1000"},
-      {17, 5, "1e10", "socket diameter from 0 to 1000"},
-      {17, 5, "-1", "socket diameter from 0 to 1000"},
-      {17, 8, "100.5", "RQD from 0 to 100"},
-      {11, 3, "90.5", "friction angle from -90 to 90"},
-      {12, 4, "-95", "interface friction angle from -90 to 90"},
+      {17, 3, "1e10", "spacing of discontinuities from 0 to 1000,"},
+      {17, 4, "1000.5", "thickness of discontinuities from 0 to 1000,"},
+      {17, 5, "1e10", "socket diameter from 0 to 1000,"},
+      {17, 5, "-1", "socket diameter from 0 to 1000,"},
+      {17, 8, "100.5", "RQD from 0 to 100,"},
+      {11, 3, "90.5", "friction angle from -90 to 90,"},
+      {12, 4, "-95", "interface friction angle from -90 to 90,"},
   };
-  for (const auto& c : cases) {
-    try {
-      ReadProblem(WithWord(text, c.line, c.item, c.word));
-      ADD_FAILURE() << c.word << " was read";
-    } catch (const InputError& e) {
-      EXPECT_EQ(e.status(), status::kLimitExceeded) << c.word;
-      EXPECT_EQ(e.line(), c.line) << c.word;
-      EXPECT_EQ(e.item(), c.item) << c.word;
-      EXPECT_EQ(std::string(e.what()), std::string("expected ") + c.expected + ", found \"" + c.word + "\"");
-    }
-  }
+  for (const auto& c : cases) ExpectOutOfRange(text, c.line, c.item, c.word, c.expected);
   // Poisson's ratio belongs to decomposed rock.
-  const std::string decomposed = test::ReadFile(test::TestData("each_value_in_its_place.ox8d"));
-  try {
-    ReadProblem(WithWord(decomposed, 23, 3, "0.6"));
-    ADD_FAILURE() << "a Poisson's ratio of 0.6 was read";
-  } catch (const InputError& e) {
-    EXPECT_EQ(std::string(e.what()), "expected Poisson's ratio from 0 to 0.5, found \"0.6\"");
-  }
+  ExpectOutOfRange(test::ReadFile(test::TestData("each_value_in_its_place.ox8d")), 23, 3, "0.6",
+                   "Poisson's ratio from 0 to 0.5,");
 }
 
 }  // namespace
