@@ -33,7 +33,9 @@ namespace fs = std::filesystem;
 
 const char* const kHostile[] = {"0", "-1", "1e30", "-1e30", "1e-30", "nan", "x"};
 constexpr size_t kHostileCount = std::size(kHostile);
-constexpr size_t kValuesPerNumber = 1;
+// ORVEX_EVERY_HOSTILE_VALUE=1 gives every number all seven values (some
+// minutes; run it after a change to the reader or the output columns).
+size_t ValuesPerNumber() { return std::getenv("ORVEX_EVERY_HOSTILE_VALUE") != nullptr ? kHostileCount : 1; }
 constexpr auto kRunTimeout = std::chrono::seconds(20);
 const char* const kOutputs[] = {".ox8o", ".ox8p", ".ox8r", ".ox8z", ".ox8w", ".ox8t", ".ox8q"};
 
@@ -126,7 +128,7 @@ TEST_P(HostileNumbers, AreRefusedOrGiveCleanOutputs) {
   const size_t seed = std::hash<std::string>{}(GetParam().filename().string());
   int faults = 0;
   for (size_t n = 0; n < numbers.size(); ++n) {
-    for (size_t v = 0; v < kValuesPerNumber; ++v) {
+    for (size_t v = 0; v < ValuesPerNumber(); ++v) {
       const char* value = kHostile[(seed + n + v * 3) % kHostileCount];
       std::string input = original;
       input.replace(numbers[n].start, numbers[n].length, value);
