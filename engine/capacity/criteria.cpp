@@ -15,31 +15,27 @@ using enum SlotKind;
 using enum WordType;
 using enum Quantity;
 
-constexpr ParameterSlot V(TopBottom Layer::*member, WordType type, Quantity quantity, const char* name) {
-  return {Value, member, type, quantity, name};
-}
-// Parameters with a bound of their own kind (lengths that a socket check or a
-// rock message prints in feet, angles, ratios).
-constexpr ParameterSlot B(TopBottom Layer::*member, SlotBound bound, const char* name) {
-  return {Value, member, Real, None, name, bound};
+constexpr ParameterSlot V(TopBottom Layer::*member, WordType type, Quantity quantity, const char* name,
+                          SlotBound bound = SlotBound::Magnitude) {
+  return {Value, member, type, quantity, name, bound};
 }
 constexpr ParameterSlot kPlaceholder{Placeholder, nullptr, Real, None, "placeholder 0.0"};
-constexpr ParameterSlot kSideLimit = V(&Layer::sideLimit, Real, Stress, "limit of unit side resistance QS");
-constexpr ParameterSlot kBaseLimit = V(&Layer::baseLimit, Real, Stress, "limit of unit base resistance QB");
+constexpr ParameterSlot kSideLimit = V(&Layer::sideLimit, Real, Stress, "limit of unit side resistance QS", SlotBound::Limit);
+constexpr ParameterSlot kBaseLimit = V(&Layer::baseLimit, Real, Stress, "limit of unit base resistance QB", SlotBound::Limit);
 constexpr ParameterSlot kSideFactor{SideFactor, nullptr, Real, None, "resistance factor for side resistance RS"};
 constexpr ParameterSlot kBaseFactor{BaseFactor, nullptr, Real, None, "resistance factor for base resistance RB"};
-constexpr ParameterSlot kUnitWeight = V(&Layer::unitWeight, Real, UnitWeight, "total unit weight");
-constexpr ParameterSlot kBlowCount = V(&Layer::blowCount, Integer, None, "SPT blow count N");
-constexpr ParameterSlot kSocket = B(&Layer::socketDiameter, SlotBound::Length, "socket diameter");
+constexpr ParameterSlot kUnitWeight = V(&Layer::unitWeight, Real, UnitWeight, "total unit weight", SlotBound::UnitWeight);
+constexpr ParameterSlot kBlowCount = V(&Layer::blowCount, Integer, None, "SPT blow count N", SlotBound::BlowCount);
+constexpr ParameterSlot kSocket = V(&Layer::socketDiameter, Real, None, "socket diameter", SlotBound::Length);
 constexpr ParameterSlot kRockStrength =
     V(&Layer::rockStrength, Real, None, "uniaxial compressive strength of rock");
-constexpr ParameterSlot kRqd = B(&Layer::rqd, SlotBound::Percentage, "RQD");
+constexpr ParameterSlot kRqd = V(&Layer::rqd, Real, None, "RQD", SlotBound::Percentage);
 
 constexpr std::array kSandLine{
     kPlaceholder,
     kUnitWeight,
-    B(&Layer::frictionAngle, SlotBound::Angle, "friction angle"),
-    B(&Layer::interfaceAngle, SlotBound::Angle, "interface friction angle"),
+    V(&Layer::frictionAngle, Real, None, "friction angle", SlotBound::Angle),
+    V(&Layer::interfaceAngle, Real, None, "interface friction angle", SlotBound::Angle),
     kBlowCount,
     kSideLimit,
     kBaseLimit,
@@ -51,7 +47,7 @@ constexpr std::array kClayLine{
     V(&Layer::nc, Real, None, "bearing capacity coefficient Nc"),
     kUnitWeight,
     kPlaceholder,
-    V(&Layer::cohesion, Real, Stress, "undrained shear strength"),
+    V(&Layer::cohesion, Real, Stress, "undrained shear strength", SlotBound::Strength),
     kBlowCount,
     kSideLimit,
     kBaseLimit,
@@ -62,8 +58,8 @@ constexpr std::array kClayLine{
 constexpr std::array kStrongRockLine{
     kRockStrength,
     V(&Layer::concreteStrength, Real, None, "uniaxial compressive strength of concrete"),
-    B(&Layer::spacing, SlotBound::Length, "spacing of discontinuities"),
-    B(&Layer::thickness, SlotBound::Length, "thickness of discontinuities"),
+    V(&Layer::spacing, Real, None, "spacing of discontinuities", SlotBound::Length),
+    V(&Layer::thickness, Real, None, "thickness of discontinuities", SlotBound::Length),
     kSocket,
     kSideLimit,
     V(&Layer::intactModulus, Real, None, "elastic modulus of intact rock"),
@@ -77,7 +73,7 @@ constexpr std::array kWeakRockLine{
     kRockStrength,
     V(&Layer::interfaceCondition, Integer, None, "interface condition"),
     V(&Layer::slump, Real, None, "concrete slump"),
-    B(&Layer::interfaceAngle, SlotBound::Angle, "interface friction angle"),
+    V(&Layer::interfaceAngle, Real, None, "interface friction angle", SlotBound::Angle),
     kSocket,
     kSideLimit,
     V(&Layer::intactModulus, Real, None, "elastic modulus of rock core"),
@@ -90,7 +86,7 @@ constexpr std::array kWeakRockLine{
 constexpr std::array kDecomposedRockLine{
     kUnitWeight,
     kBlowCount,
-    B(&Layer::poisson, SlotBound::Poisson, "Poisson's ratio"),
+    V(&Layer::poisson, Real, None, "Poisson's ratio", SlotBound::Poisson),
     V(&Layer::youngModulus, Real, None, "Young's modulus"),
     kSocket,
     kSideLimit,

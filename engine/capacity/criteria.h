@@ -54,6 +54,10 @@ enum class SlotBound {
               // an angle of 0 or below is not given)
   Percentage, // from 0 to 100 (RQD)
   Poisson,    // from 0 to 0.5: above it the material would gain volume under load
+  UnitWeight, // from 0 to well above any rock
+  BlowCount,  // from 0 to well beyond refusal
+  Strength,   // a soil's shear strength, from 0 to well above any soil
+  Limit,      // a limit of unit resistance, from 0 (no limit) to well above any rock
 };
 
 struct ParameterSlot {

@@ -172,21 +172,46 @@ void ReadDesignCharts(DataWords& words, Problem& p) {
   if (p.minLength < ShortestLength(p)) p.minLength = ShortestLength(p);
 }
 
-float ReadSlotValue(DataWords& words, const ParameterSlot& slot, const Problem& p) {
-  if (slot.type == WordType::Integer) return ToFloat(words.Integer(slot.name));
+// Soil parameters beyond these (in lbs/ft³, blows and lbs/ft²) are slips of
+// a digit or of the units: they lie far beyond any soil or rock, and the
+// resistances made of them would overflow the report's columns. The front
+// end's ranges lie well inside them.
+constexpr double kHeaviestUnitWeight = 1000.0;
+constexpr double kMostBlows = 1000.0;
+constexpr double kStrongestSoil = 1.0e6;
+constexpr double kHighestLimit = 2.5e7;
+
+struct Bounds {
+  double low, high;
+};
+
+// The bounds of a layer parameter in the file's units.
+Bounds BoundsOf(const ParameterSlot& slot, const Problem& p) {
+  // An SI bound in whole units, for a message that reads well.
+  const auto fromInternal = [&](double bound) { return p.isSI() ? std::floor(bound / SiToInternal(slot.quantity)) : bound; };
   switch (slot.bound) {
-    case SlotBound::Length:
-      return ReadBetween(words, slot.name, 0.0, Deepest(p));
-    case SlotBound::Angle:
-      return ReadBetween(words, slot.name, -90.0, 90.0);
-    case SlotBound::Percentage:
-      return ReadBetween(words, slot.name, 0.0, 100.0);
-    case SlotBound::Poisson:
-      return ReadBetween(words, slot.name, 0.0, 0.5);
-    case SlotBound::Magnitude:
-      break;
+    case SlotBound::Length: return {0.0, Deepest(p)};
+    case SlotBound::Angle: return {-90.0, 90.0};
+    case SlotBound::Percentage: return {0.0, 100.0};
+    case SlotBound::Poisson: return {0.0, 0.5};
+    case SlotBound::UnitWeight: return {0.0, fromInternal(kHeaviestUnitWeight)};
+    case SlotBound::BlowCount: return {0.0, kMostBlows};
+    case SlotBound::Strength: return {0.0, fromInternal(kStrongestSoil)};
+    case SlotBound::Limit: return {0.0, fromInternal(kHighestLimit)};
+    case SlotBound::Magnitude: break;
   }
-  return ReadBetween(words, slot.name, -kLargestParameter, kLargestParameter);
+  return {-kLargestParameter, kLargestParameter};
+}
+
+float ReadSlotValue(DataWords& words, const ParameterSlot& slot, const Problem& p) {
+  const Bounds bounds = BoundsOf(slot, p);
+  const double value = slot.type == WordType::Integer ? words.Integer(slot.name) : words.Real(slot.name);
+  // A limit within a hair of 0, on either side, is "no limit".
+  const double slack = slot.bound == SlotBound::Limit ? kLimitNotGiven : 0.0;
+  if (value < bounds.low - slack || value > bounds.high) {
+    OutOfRange(words, slot.name, "from " + Figure(bounds.low) + " to " + Figure(bounds.high));
+  }
+  return ToFloat(value);
 }
 
 void ReadParameterLine(DataWords& words, const CriterionInfo& info, LayerEnd end, Layer& layer, const Problem& p) {

@@ -459,7 +459,9 @@ TEST(ReadProblem, OutOfRangeValuesAreRefusedWithTheirLineAndItem) {
 
 // Layer parameters with a natural bound are held to it: lengths of a rock
 // layer to the deepest profile (a socket of 1e10 ft would overflow the socket
-// checks' columns), angles to 90 degrees either way, RQD to 100, Poisson's ratio to 0.5.
+// checks' columns), angles to 90 degrees either way, RQD to 100, Poisson's
+// ratio to 0.5; unit weights, blow counts, strengths and limits to values
+// far beyond any ground, where the resistances would overflow their columns.
 TEST(ReadProblem, LayerParametersBeyondTheirNaturalBoundAreRefused) {
   const std::string text = test::ReadFile(test::Example("rock-socket.ox8d"));
   const struct {
@@ -475,8 +477,14 @@ TEST(ReadProblem, LayerParametersBeyondTheirNaturalBoundAreRefused) {
       {17, 8, "100.5", "RQD from 0 to 100,"},
       {11, 3, "90.5", "friction angle from -90 to 90,"},
       {12, 4, "-95", "interface friction angle from -90 to 90,"},
+      {11, 2, "1001", "total unit weight from 0 to 1000,"},
+      {11, 5, "-5", "SPT blow count N from 0 to 1000,"},
+      {7, 4, "2e6", "undrained shear strength from 0 to 1000000,"},
+      {7, 6, "-9e9", "limit of unit side resistance QS from 0 to 25000000,"},
   };
   for (const auto& c : cases) ExpectOutOfRange(text, c.line, c.item, c.word, c.expected);
+  // In SI the same bounds in whole kN/m³.
+  ExpectOutOfRange(test::ReadFile(test::Example("si-belled-lrfd.ox8d")), 9, 2, "158", "total unit weight from 0 to 157,");
   // Poisson's ratio belongs to decomposed rock.
   ExpectOutOfRange(test::ReadFile(test::TestData("each_value_in_its_place.ox8d")), 23, 3, "0.6",
                    "Poisson's ratio from 0 to 0.5,");

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -203,12 +202,16 @@ TEST_F(WholeRun, RockTipsInEachRockRunInBothUnitSystems) {
 // A weak-rock socket of 0.9 ft in soft rock (Ei 5000 psi) fails every socket
 // check: each warning goes to the run-time file at every weak-rock foot where
 // it holds, and once per case into the report, after the case's table.
-// A clay of 9e9 lbs/ft² is within what the engine reads, but its resistances
-// overflow the report's columns: the run must not end as an analysis.
+// An adhesion factor of 9e9 is within what the engine reads, but the clay's
+// resistances made of it overflow the report's columns: the run must not end
+// as an analysis.
 TEST_F(WholeRun, ResultsThatOverflowTheirColumnsEndTheRunWithStatus13) {
   std::string input = test::ReadFile(test::Example("sand-over-clay.ox8d"));
-  for (const char* cohesion : {" 1500 ", " 2000 "}) input.replace(input.find(cohesion), std::strlen(cohesion), " 9e9 ");
-  ASSERT_EQ(RunText("cohesion_9e9", input), status::kLimitExceeded);
+  // The first clay layer's alpha at top and bottom, the line before the second clay layer.
+  const size_t at = input.find("0 0\r\n2 80 ");
+  ASSERT_NE(at, std::string::npos);
+  input.replace(at, 3, "9e9 9e9");
+  ASSERT_EQ(RunText("alpha_9e9", input), status::kLimitExceeded);
   for (const char* extension : {".ox8o", ".ox8r"}) {
     const Lines lines = Read(extension);
     EXPECT_EQ(Count(lines, "A RESULT DOES NOT FIT ITS COLUMN OR IS NOT A NUMBER ("), 1) << extension;
