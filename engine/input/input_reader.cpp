@@ -47,15 +47,22 @@ std::string Figure(double value) {
                    "expected " + std::string(what) + " " + expected + ", found \"" + words.LastWord() + "\"");
 }
 
-// A real number that must lie from `low` to `high` (above `low` when
-// `lowExcluded`), refused with status 13 otherwise.
-float ReadBetween(DataWords& words, const char* what, double low, double high, bool lowExcluded = false) {
-  const double value = words.Real(what);
+// Refuses the value just read, with status 13, unless it lies from `low` to
+// `high` (above `low` when `lowExcluded`).
+void CheckBetween(const DataWords& words, const char* what, double value, double low, double high,
+                  bool lowExcluded = false) {
   if ((lowExcluded ? value <= low : value < low) || value > high) {
     OutOfRange(words, what,
                (lowExcluded ? "greater than " + Figure(low) + " and at most " : "from " + Figure(low) + " to ") +
                    Figure(high));
   }
+}
+
+// A real number that must lie from `low` to `high` (above `low` when
+// `lowExcluded`), refused with status 13 otherwise.
+float ReadBetween(DataWords& words, const char* what, double low, double high, bool lowExcluded = false) {
+  const double value = words.Real(what);
+  CheckBetween(words, what, value, low, high, lowExcluded);
   return ToFloat(value);
 }
 
@@ -207,10 +214,8 @@ float ReadSlotValue(DataWords& words, const ParameterSlot& slot, const Problem& 
   const Bounds bounds = BoundsOf(slot, p);
   const double value = slot.type == WordType::Integer ? words.Integer(slot.name) : words.Real(slot.name);
   // A limit within a hair of 0, on either side, is "no limit".
-  const double slack = slot.bound == SlotBound::Limit ? kLimitNotGiven : 0.0;
-  if (value < bounds.low - slack || value > bounds.high) {
-    OutOfRange(words, slot.name, "from " + Figure(bounds.low) + " to " + Figure(bounds.high));
-  }
+  const bool noLimit = slot.bound == SlotBound::Limit && std::fabs(value) < kLimitNotGiven;
+  if (!noLimit) CheckBetween(words, slot.name, value, bounds.low, bounds.high);
   return ToFloat(value);
 }
 

@@ -212,7 +212,7 @@ void TDlgSoilLayers::LayOutColumns() {
     if (column == Model::kCriterion && !rows_.empty()) width = std::max(width, rows_.front().criterion->sizeHint().width() + 4);
     header->resizeSection(column, width);
     total += width;
-    if (column < 2) firstTwo += width;
+    if (column <= Model::kCriterion) firstTwo += width;
   }
   header->setStretchLastSection(true);
   int rowHeight = 25;
