@@ -37,7 +37,9 @@ TMainWindow::TMainWindow(std::unique_ptr<TMainPrompts> prompts, QWidget* parent)
       recent_(settings_.recentFiles),
       engineDirectory_(QString::fromStdString(orvex::ExecutableDirectory().string())) {
   InitMainIcons();
-  setWindowIcon(QIcon(QStringLiteral(":/icons/view3d.svg")));
+  // The program's own icon on every window it opens, dialogs and message boxes included.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvex.svg")));
+  setWindowIcon(QApplication::windowIcon());
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
