@@ -11,17 +11,11 @@ namespace orvex {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Contains;
+using test::CopyInto;
 using test::RunOrvex;
 using test::ScratchDir;
 using test::TestData;
-
-fs::path CopyOf(const fs::path& source, const fs::path& folder, const std::string& name) {
-  fs::create_directories(folder);
-  fs::copy_file(source, folder / name);
-  return folder / name;
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(OrvexRunner, HelpAndVersion) {
   const test::OrvexOutcome help = RunOrvex({"--help"});
@@ -38,7 +32,7 @@ TEST(OrvexRunner, HelpAndVersion) {
 
 TEST(OrvexRunner, RunReportsStatusAndResultFilesPerFile) {
   ScratchDir dir("orvex-run");
-  const fs::path data = CopyOf(TestData("minimal_sand.ox8d"), dir / "job one", "shaft.ox8d");
+  const fs::path data = CopyInto(TestData("minimal_sand.ox8d"), dir / "job one", "shaft.ox8d");
 
   const test::OrvexOutcome run = RunOrvex({"run", data.string()});
 
@@ -53,7 +47,7 @@ TEST(OrvexRunner, RunReportsStatusAndResultFilesPerFile) {
 // One file that cannot run spoils the exit code but not the other runs.
 TEST(OrvexRunner, RunGoesOnAfterAFailedFileAndFailsTheExitCode) {
   ScratchDir dir("orvex-run");
-  const fs::path data = CopyOf(TestData("minimal_sand.ox8d"), dir.path(), "good.ox8d");
+  const fs::path data = CopyInto(TestData("minimal_sand.ox8d"), dir.path(), "good.ox8d");
   const std::string missing = (dir / "missing.ox8d").string();
 
   const test::OrvexOutcome run = RunOrvex({"run", missing, data.string()});
@@ -65,7 +59,7 @@ TEST(OrvexRunner, RunGoesOnAfterAFailedFileAndFailsTheExitCode) {
 
 TEST(OrvexRunner, RunJsonListsEveryFile) {
   ScratchDir dir("orvex-run");
-  const fs::path data = CopyOf(TestData("minimal_sand.ox8d"), dir.path(), "shaft.ox8d");
+  const fs::path data = CopyInto(TestData("minimal_sand.ox8d"), dir.path(), "shaft.ox8d");
   const std::string missing = (dir / "missing.ox8d").string();
 
   const test::OrvexOutcome run = RunOrvex({"run", "--json", data.string(), missing});
@@ -90,7 +84,7 @@ TEST(OrvexRunner, RunJsonListsEveryFile) {
 // with status 0".
 TEST(OrvexRunner, RunJsonStaysParsableWhenTheEngineWritesToTheConsole) {
   ScratchDir dir("orvex-run");
-  const fs::path data = CopyOf(TestData("design_load_never_reached.ox8d"), dir.path(), "deep.ox8d");
+  const fs::path data = CopyInto(TestData("design_load_never_reached.ox8d"), dir.path(), "deep.ox8d");
 
   const test::OrvexOutcome run = RunOrvex({"run", "--json", data.string()});
 

@@ -18,17 +18,11 @@ namespace orvex {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Contains;
+using test::CopyInto;
 using test::RunOrvex;
 using test::ScratchDir;
 using test::TestData;
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-fs::path CopyInto(const fs::path& source, const fs::path& folder, const std::string& name) {
-  fs::create_directories(folder);
-  fs::copy_file(source, folder / name, fs::copy_options::overwrite_existing);
-  return folder / name;
-}
 
 // Every output a run leaves beside `data`, without the lines that carry the
 // date and time of the run.

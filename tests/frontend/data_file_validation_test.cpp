@@ -16,9 +16,8 @@ namespace orvex {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Contains;
 using test::TestData;
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string Describe(const std::vector<TDataFileProblem>& problems) {
   std::string text;

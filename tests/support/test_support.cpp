@@ -61,6 +61,14 @@ void WriteFile(const fs::path& file, const std::string& text) {
   out << text;
 }
 
+fs::path CopyInto(const fs::path& source, const fs::path& folder, const std::string& name) {
+  fs::create_directories(folder);
+  fs::copy_file(source, folder / name, fs::copy_options::overwrite_existing);
+  return folder / name;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 fs::path TestData(const std::string& name) { return fs::path(ORVEX_TEST_DATA_DIR) / name; }
 fs::path Example(const std::string& name) { return fs::path(ORVEX_EXAMPLES_DIR) / name; }
 

@@ -39,6 +39,11 @@ std::string ReadFile(const std::filesystem::path& file);
 // The file's lines without their line ends (LF or CR LF).
 std::vector<std::string> ReadLines(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& text);
+// Copies `source` into `folder` (made when missing) as `name`, replacing a file
+// of that name; the copy's path.
+std::filesystem::path CopyInto(const std::filesystem::path& source, const std::filesystem::path& folder,
+                               const std::string& name);
+bool Contains(const std::string& text, const std::string& part);
 // A file of tests/data or examples/.
 std::filesystem::path TestData(const std::string& name);
 std::filesystem::path Example(const std::string& name);

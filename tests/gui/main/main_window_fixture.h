@@ -129,7 +129,9 @@ inline void ExpectEveryChildWindowInside(QMdiArea& area) {
 inline void MainWindowTest::RunAndWait() {
   QSignalSpy finished(window.get(), &gui::TMainWindow::RunFinished);
   ClickButton(*window, window->Actions().runButton);
-  if (finished.isEmpty()) ASSERT_TRUE(finished.wait(120000));
+  if (finished.isEmpty()) {
+    ASSERT_TRUE(finished.wait(120000));
+  }
 }
 
 }  // namespace orvex::test
