@@ -24,7 +24,7 @@ inline constexpr int32_t kNeedAnotherLayer = 7;
 inline constexpr int32_t kRunControlError = 10;   // names.dat missing, short or unreadable
 inline constexpr int32_t kFileOpenError = 11;     // a file of the set cannot be opened
 inline constexpr int32_t kDataFileError = 12;     // the data file ends early or holds a wrong word
-inline constexpr int32_t kLimitExceeded = 13;     // more layers, settlements or depths than storage holds
+inline constexpr int32_t kLimitExceeded = 13;     // a value out of range, or more layers, settlements or depths than storage holds
 inline constexpr int32_t kInternalError = 14;     // an analysis step failed unexpectedly
 }  // namespace status
 

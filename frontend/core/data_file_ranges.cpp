@@ -13,6 +13,8 @@ namespace {
 // refuses a profile deeper than 1000 ft (304.8 m); every depth and length
 // keeps to the same figure.
 constexpr double kDeepest = 1000, kDeepestSI = 304.8;
+// The finest step of lengths, diameters and output depths: 0.1 ft, in metres.
+constexpr double kFinestSI = 0.03048;
 constexpr const char* kDepthReason = "the engine analyses profiles down to 1000 ft (304.8 m)";
 constexpr const char* kLimitReason = "a limit above this lies beyond any soil or rock (0 = no limit)";
 
@@ -44,22 +46,22 @@ const std::vector<TValueRange> kRanges = {
     {"Poisson's ratio", 0, 0.5, 0, 0.5, "", "", false, false, "0.5 is an incompressible material"},
     {"RQD", 0, 100, 0, 100, "%", "%", false, false, "a percentage"},
     // Angles.
-    {"bell angle BELANGL", 0, 75, 0, 75, "degrees", "degrees", false, false, "a flatter bell cannot be drilled"},
+    {"bell angle BELANGL", 1, 75, 1, 75, "degrees", "degrees", false, true, "a flatter bell cannot be drilled; below 1 degree there is no bell (0 = straight)"},
     {"friction angle", 0, 60, 0, 60, "degrees", "degrees", false, false, "no soil has a friction angle above 60 degrees"},
     {"interface friction angle", 0, 60, 0, 60, "degrees", "degrees", false, false, "no soil has a friction angle above 60 degrees (0 = the friction angle)"},
     // Lengths and depths.
-    {"output depth increment PINC", 0.1, 100, 0.03, 30, "ft", "m", false, false, "the capacity table has one row per increment down to 1000 ft"},
+    {"output depth increment PINC", 0.1, 100, kFinestSI, 30, "ft", "m", false, false, "the capacity table has one row per increment down to 1000 ft"},
     {"elevation of the shaft top ValElevation", -30000, 30000, -9144, 9144, "ft", "m", false, false, "an elevation on Earth"},
     {"minimum stem diameter DSTART", 0.5, 40, 0.15, 12, "ft", "m", false, false, "drilled shafts are 6 in to 40 ft wide"},
     {"maximum stem diameter DIALIM", 0.5, 40, 0.15, 12, "ft", "m", false, true, "drilled shafts are 6 in to 40 ft wide (0 = the minimum)"},
-    {"diameter increment DIAMINCR", 0.05, 40, 0.015, 12, "ft", "m", false, true, "a finer step gives no other shaft (0 = the default)"},
+    {"diameter increment DIAMINCR", 0.1, 40, kFinestSI, 12, "ft", "m", false, true, "a finer step gives no other shaft (0 = the default)"},
     {"socket diameter", 0.5, 40, 0.15, 12, "ft", "m", false, true, "drilled shafts are 6 in to 40 ft wide (0 = the shaft's)"},
     {"upper exclusion zone TOPLENG", 0, kDeepest, 0, kDeepestSI, "ft", "m", false, false, kDepthReason},
     {"bottom exclusion zone BS", 0, kDeepest, 0, kDeepestSI, "ft", "m", false, false, kDepthReason},
     {"water table depth WTD", 0, kDeepest, 0, kDeepestSI, "ft", "m", false, false, kDepthReason},
     {"proposed shaft length PD", 0, kDeepest, 0, kDeepestSI, "ft", "m", true, false, kDepthReason},
     {"minimum shaft length PDMIN", 0, kDeepest, 0, kDeepestSI, "ft", "m", false, false, kDepthReason},
-    {"length increment PDINCR", 0.1, kDeepest, 0.03, kDeepestSI, "ft", "m", false, true, "a finer step only multiplies the cases (0 = the default)"},
+    {"length increment PDINCR", 0.1, kDeepest, kFinestSI, kDeepestSI, "ft", "m", false, true, "a finer step only multiplies the cases (0 = the default)"},
     // Not below the layer's top is a problem of its own, checked with the order of the layers.
     {"depth of the layer bottom", 0, kDeepest, 0, kDeepestSI, "ft", "m", false, false, kDepthReason},
     {"t-z depth", 0, kDeepest, 0, kDeepestSI, "ft", "m", false, false, kDepthReason},

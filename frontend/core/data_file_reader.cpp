@@ -108,11 +108,16 @@ class DataFileReader {
 
     for (int r = 0; r < 2; ++r) ReadParameterLine(*layout, code, *params, row, r);
     if (layout->further == FurtherLines::SandProcedure) {
-      const int method = words_.ReadInteger();
+      int method = words_.ReadInteger();
+      // The earlier formats know two procedures: Ko for M = 1 and beta for
+      // any other M. Stored as the beta procedure, the values keep their
+      // meaning when the project is saved in the current format, where a code
+      // other than 1 and 2 carries the preconsolidation stress exponent.
+      if (format_ != DataFileFormat::Current && method != 1) method = 2;
       params->SetIntValue(kSandMethodColumn, 0, method);
       params->SetIntValue(kSandMethodColumn, 1, method);
       int column = method == 1 ? kSandKoColumn : kSandBetaColumn;
-      if (format_ == DataFileFormat::Current && method != 1 && method != 2) column = kSandExponentColumn;
+      if (method != 1 && method != 2) column = kSandExponentColumn;
       ReadCell(*params, column, 0);
       ReadCell(*params, column, 1);
     } else if (layout->further == FurtherLines::ClayAlpha) {

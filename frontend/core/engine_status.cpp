@@ -14,7 +14,7 @@ std::string EngineStatusText(int32_t status) {
       {10, "names.dat is missing or short"},
       {11, "a file of the run's file set cannot be opened"},
       {12, "the data file ends early or holds a wrong word"},
-      {13, "the data file holds more layers, settlements or depths than the engine holds"},
+      {13, "the data file holds a value the engine cannot compute with, or more layers, settlements or depths than it holds"},
       {14, "an analysis step failed unexpectedly"},
   }};
   for (const auto& [code, text] : kTexts) {

@@ -41,7 +41,11 @@ TEST(ConvertCommand, EarlierFormatsComeOutCurrent) {
   const test::OrvexOutcome twelve = test::RunOrvex(
       {"convert", test::TestData("format_2012_sand_procedure_3.oxd").string(), (dir / "2012.ox8d").string()});
   ASSERT_EQ(twelve.exitCode, 0) << twelve.err;
-  EXPECT_EQ(test::ReadLines(dir / "2012.ox8d")[2], "1 1 1 1 1 1 0 0 0 0 0");
+  const auto converted = test::ReadLines(dir / "2012.ox8d");
+  EXPECT_EQ(converted[2], "1 1 1 1 1 1 0 0 0 0 0");
+  // Its procedure code 3 meant beta: the beta procedure with the beta values.
+  EXPECT_EQ(converted[8], "2 ");
+  EXPECT_EQ(converted[9], "0.4 0.5 ");
   const test::OrvexOutcome forced =
       test::RunOrvex({"convert", "--from", "6.0", test::TestData("format_2012_sand_procedure_3.oxd").string(),
                       (dir / "forced.ox8d").string()});

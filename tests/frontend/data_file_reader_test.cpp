@@ -139,7 +139,9 @@ TEST(ReadPrevVersions, Format2012) {
   EXPECT_EQ(read.p().Yesnewversion, 1);
   EXPECT_EQ(read.p().METHOD, 1);
   EXPECT_EQ(read.p().LPD, 60);
-  // No procedure 3 before 2017: any code other than 1 means beta.
+  // No procedure 3 before 2017: any code other than 1 means beta, kept as the
+  // beta procedure so that a save in the current format keeps the values.
+  EXPECT_EQ(read.layer(0).GetIntValue(kSandMethodColumn, 1), 2);
   EXPECT_EQ(read.layer(0).GetFloatValue(kSandBetaColumn, 0), 0.4L);
   EXPECT_EQ(read.layer(0).GetFloatValue(kSandExponentColumn, 0), 0);
   EXPECT_EQ(read.tables.D.GetFloatValue(kSideResistanceFactor, 0), 0.55L);
