@@ -7,17 +7,18 @@
 
 #include "commands.h"
 #include "data_file_check.h"
+#include "data_file_kind.h"
 
 namespace orvex::cli {
 
 void AddCheckCommand(CLI::App& app) {
   auto files = std::make_shared<std::vector<std::string>>();
-  CLI::App* check = app.add_subcommand("check", "List every problem in a data file (.ox8d) without running it");
+  CLI::App* check = app.add_subcommand("check", "List every problem in a data file (.ox8d, or .oxd of 2012 or 6.0) without running it");
   check->add_option("FILE", *files, "Data files to check")->required();
   check->callback([files] {
     bool allSound = true;
     for (const std::string& file : *files) {
-      const std::vector<TDataFileProblem> problems = CheckDataFile(file);
+      const std::vector<TDataFileProblem> problems = CheckDataFile(file, frontend::ValidationFormatOf(file));
       for (const TDataFileProblem& warning : OnlyWarnings(problems)) std::cerr << FormatProblem(file, warning) << '\n';
       if (!HasErrors(problems)) {
         std::cout << file << (problems.empty() ? ": no problems found\n" : ": no errors found\n");

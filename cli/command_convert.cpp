@@ -15,6 +15,7 @@
 
 #include "commands.h"
 #include "data_file_check.h"
+#include "data_file_kind.h"
 #include "data_file_writer.h"
 #include "file_replace.h"
 #include "program_data.h"
@@ -24,27 +25,6 @@ namespace orvex::cli {
 namespace {
 
 using frontend::TProgramData;
-
-// The earlier formats share the extension .oxd; their record 3 tells them
-// apart: six words in the 2012 format, four or five in the 6.0 format.
-int GuessFilter(const std::string& file) {
-  std::string extension = std::filesystem::path(file).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension != ".oxd") return TProgramData::kCurrentFormat;
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  for (int i = 0; i < 3 && std::getline(in, line); ++i) {
-  }
-  int words = 0;
-  bool inWord = false;
-  for (char c : line) {
-    const bool blank = static_cast<unsigned char>(c) <= ' ';
-    if (!blank && !inWord) ++words;
-    inWord = !blank;
-  }
-  return words == 6 ? TProgramData::kFormat2012 : TProgramData::kFormat60;
-}
 
 // One line per message line, each naming the file.
 void Report(const std::string& file, const std::string& message) {
@@ -137,7 +117,9 @@ void AddConvertCommand(CLI::App& app) {
       ->check(CLI::IsMember({"ox8d", "2012", "6.0"}));
   convert->callback([options, formats] {
     ExitCode() = 1;
-    const int filter = options->from.empty() ? GuessFilter(options->in) : formats.at(options->from);
+    const int filter = options->from.empty()
+                           ? frontend::ReaderForFile(options->in).value_or(TProgramData::kCurrentFormat)
+                           : formats.at(options->from);
     const std::optional<std::string> text = Convert(options->in, filter);
     if (!text) {
       std::cerr << "orvex convert: " << options->out << " was not written\n";

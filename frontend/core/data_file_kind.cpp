@@ -36,11 +36,30 @@ std::optional<TProgramData::FileFilter> ReaderForFile(const std::filesystem::pat
   const std::string extension = Lower(file.extension().string());
   if (extension == ".ox8d") return TProgramData::kCurrentFormat;
   if (extension != ".oxd") return std::nullopt;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return TProgramData::kFormat2012;  // its reader says why
   std::ifstream in(file, std::ios::binary);
   if (!in) return TProgramData::kFormat2012;
   std::ostringstream text;
   text << in.rdbuf();
   return EarlierFormatOfText(text.str());
+}
+
+TDataFileFormat ValidationFormatOf(const std::filesystem::path& file) {
+  if (NotADataFile(file)) return TDataFileFormat::Current;
+  switch (ReaderForFile(file).value_or(TProgramData::kCurrentFormat)) {
+    case TProgramData::kFormat2012: return TDataFileFormat::Format2012;
+    case TProgramData::kFormat60: return TDataFileFormat::Format60;
+    default: return TDataFileFormat::Current;
+  }
+}
+
+std::string EarlierFormatName(TDataFileFormat format) {
+  switch (format) {
+    case TDataFileFormat::Format2012: return "2012";
+    case TDataFileFormat::Format60: return "6.0";
+    default: return "";
+  }
 }
 
 }  // namespace orvex::frontend

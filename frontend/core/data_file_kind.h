@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "data_file_check.h"
 #include "program_data.h"
 
 namespace orvex::frontend {
@@ -18,7 +19,17 @@ TProgramData::FileFilter EarlierFormatOfText(const std::string& text);
 
 // The reader for `file`: kCurrentFormat for ".ox8d", the format read from its
 // content for ".oxd" (extensions in any case), nothing for any other name. A
-// ".oxd" file that cannot be opened gets the 2012 reader, which reports it.
+// ".oxd" file that cannot be opened, or is no regular file, gets the 2012
+// reader, which reports it.
 std::optional<TProgramData::FileFilter> ReaderForFile(const std::filesystem::path& file);
+
+// The format the validation reads `file` in: an ".oxd" file's own earlier
+// format, else the current one (also for what is no regular file, which the
+// validation names as such without reading it).
+TDataFileFormat ValidationFormatOf(const std::filesystem::path& file);
+
+// The name of an earlier format in messages: "2012" or "6.0"; "" for the
+// current format.
+std::string EarlierFormatName(TDataFileFormat format);
 
 }  // namespace orvex::frontend

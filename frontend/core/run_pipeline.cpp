@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "data_file_kind.h"
 #include "results_file.h"
 #include "run_guards.h"
 
@@ -49,6 +50,11 @@ std::vector<TDataFileProblem> Validate(const fs::path& data) {
   if (const auto notData = NotADataFile(data)) {
     if (*notData == "cannot find the data file") throw ERunError("Cannot find the data file " + data.string());
     throw ERunError("The data file " + data.string() + " " + *notData);
+  }
+  if (const std::string earlier = frontend::EarlierFormatName(frontend::ValidationFormatOf(data)); !earlier.empty()) {
+    throw ERunError("The data file " + data.string() + " is in the " + earlier +
+                    " format, which the engine does not read: convert it first (orvex convert " + data.string() +
+                    " NEW.ox8d), or open it in the window and save it");
   }
   std::vector<TDataFileProblem> problems = CheckDataFile(data);
   if (HasErrors(problems)) {

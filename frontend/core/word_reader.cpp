@@ -126,6 +126,12 @@ std::size_t TWordReader::WordsLeft() const {
 }
 
 TWordReader::TWordReader(const std::filesystem::path& file) : name_(file.string()) {
+  // A named pipe would block the reader and a device might never end.
+  std::error_code ec;
+  const std::filesystem::file_type type = std::filesystem::status(file, ec).type();
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+    throw EInOutError("The file " + file.string() + " is not a regular file.", 0, 0, name_);
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) throw EInOutError("Cannot open the file " + file.string() + ".", 0, 0, name_);
   std::ostringstream content;

@@ -113,5 +113,16 @@ TEST(OrvexRunner, CheckPrintsEveryProblemOrNone) {
   EXPECT_EQ(RunOrvex({"check", (dir / "absent.ox8d").string()}).exitCode, 1);
 }
 
+// An earlier format is checked in its own terms; a run asks for a conversion
+// instead of reporting the words the current format would expect.
+TEST(OrvexRunner, EarlierFormatIsCheckedAsItselfAndRunOnlyAfterConversion) {
+  const std::string old = TestData("format_2012_sand_procedure_3.oxd").string();
+  const test::OrvexOutcome check = RunOrvex({"check", old});
+  EXPECT_EQ(check.exitCode, 0) << check.out;
+  const test::OrvexOutcome run = RunOrvex({"run", old});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(Contains(run.err, "is in the 2012 format, which the engine does not read: convert it first")) << run.err;
+}
+
 }  // namespace
 }  // namespace orvex

@@ -92,13 +92,17 @@ TEST(RunTrust, WarningsReachStandardErrorAndJsonWithoutStoppingTheRun) {
 TEST(RunTrust, WhatIsNoDataFileIsNamedAsSuch) {
   ScratchDir dir("trust");
   ASSERT_EQ(mkfifo((dir / "pipe.ox8d").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((dir / "pipe.oxd").c_str(), 0600), 0);  // an earlier format's name is no way round it
   fs::create_symlink("/dev/zero", dir / "zero.ox8d");
+  fs::create_symlink("/dev/zero", dir / "zero.oxd");
   fs::create_directory(dir / "folder.ox8d");
   const struct {
     const char* name;
     const char* says;
   } cases[] = {{"pipe.ox8d", "is a named pipe, not a data file"},
+               {"pipe.oxd", "is a named pipe, not a data file"},
                {"zero.ox8d", "is a device, not a data file"},
+               {"zero.oxd", "is a device, not a data file"},
                {"folder.ox8d", "is a folder, not a data file"},
                {"missing.ox8d", "Cannot find the data file"}};
   for (const auto& c : cases) {
@@ -107,6 +111,9 @@ TEST(RunTrust, WhatIsNoDataFileIsNamedAsSuch) {
     EXPECT_TRUE(Contains(run.err, c.says)) << run.err;
     const test::OrvexOutcome check = RunOrvex({"check", (dir / c.name).string()});
     EXPECT_EQ(check.exitCode, 1) << c.name;
+    const test::OrvexOutcome convert = RunOrvex({"convert", (dir / c.name).string(), (dir / "out.ox8d").string()});
+    EXPECT_EQ(convert.exitCode, 1) << c.name;
+    EXPECT_FALSE(fs::exists(dir / "out.ox8d")) << c.name;
   }
   EXPECT_FALSE(fs::exists(dir / "names.dat"));
 }

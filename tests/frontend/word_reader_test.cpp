@@ -1,6 +1,7 @@
 #include "word_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -145,6 +146,14 @@ TEST(WordReader, ReadsAFileAndReportsOneThatCannotBeOpened) {
     FAIL() << "no error";
   } catch (const EInOutError& e) {
     EXPECT_NE(std::string(e.what()).find("missing.ox8p"), std::string::npos) << e.what();
+  }
+  // A named pipe would block the reader: it is refused unread.
+  ASSERT_EQ(mkfifo((dir / "pipe.ox8p").c_str(), 0600), 0);
+  try {
+    TWordReader pipe(dir / "pipe.ox8p");
+    FAIL() << "no error";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos) << e.what();
   }
 }
 
