@@ -84,6 +84,8 @@ std::string DescribeInputError(const InputError& error, const std::string& fileN
 }
 
 DataWords::DataWords(std::string_view text) {
+  // Editors may open a UTF-8 file with a byte-order mark; it belongs to no line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);

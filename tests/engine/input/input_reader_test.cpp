@@ -67,6 +67,9 @@ TEST(ReadProblem, TitleIsCutOrPaddedToSeventyTwoCharacters) {
   std::string text = Text(f);
   text.replace(0, 4, std::string(70, 'a') + "bcdefgh");
   EXPECT_EQ(ReadProblem(text).title, std::string(70, 'a') + "bc");
+  // A byte-order mark that an editor put before the title is no part of it.
+  const std::string title = ReadProblem(Text(f)).title;
+  EXPECT_EQ(ReadProblem("\xEF\xBB\xBF" + Text(f)).title, title);
 }
 
 // Every value of every criterion's parameter lines lands in its own member.
