@@ -11,6 +11,7 @@
 
 #include "data_file_layout.h"
 #include "data_file_ranges.h"
+#include "number_text.h"
 
 namespace orvex {
 
@@ -130,7 +131,7 @@ class TDataFileChecker {
     const TLineLayout optionsLayout = OptionsLayout(layout, format_);
     const TValues options = ReadRecord(optionsLayout, "the options record");
     const int optionsLine = lastLine_;
-    ReadRecord(layout.shaft, "the shaft record");
+    const TValues shaft = ReadRecord(layout.shaft, "the shaft record");
     const TValues soil = ReadRecord(layout.soil, "the soil record");
     const int soilLine = lastLine_;
     CheckLengthOrLoad(options[options_item::kMethod], soil[2], soilLine);
@@ -143,9 +144,14 @@ class TDataFileChecker {
 
     if (multipleLengths) ReadRecord(layout.multipleLengths, "the multiple-length record");
     if (designChart) CheckSettlements(layout);
-    CheckLayers(layout, Count(soil, 0, soilLine, 1, "a profile needs at least one layer"), soilLine);
+    const std::optional<double> profileEnd =
+        CheckLayers(layout, Count(soil, 0, soilLine, 1, "a profile needs at least one layer"), soilLine);
     if (tzCurves) CheckTzDepths(layout);
     CheckNothingFollows();
+    // Only a profile read without error says where the soil ends.
+    if (options[options_item::kMethod] == 2.0 && !HasErrors(problems_)) {
+      CheckRoomBelowTheBase(shaft, soil[2], profileEnd, soilLine);
+    }
   }
 
   void CheckSettlements(const TDataFileLayout& layout) {
@@ -158,7 +164,27 @@ class TDataFileChecker {
     ReadRecord(Repeated(layout.settlement, count), "the settlement values");
   }
 
-  void CheckLayers(const TDataFileLayout& layout, int count, int countLine) {
+  // The base resistance needs two base diameters of soil below the base (and
+  // the capacity table a foot more), so a proposed length closer to the end
+  // of the profile is analysed only down to a shorter length.
+  void CheckRoomBelowTheBase(const TValues& shaft, const std::optional<double>& length,
+                             const std::optional<double>& profileEnd, int line) {
+    if (!length || !profileEnd || !shaft[0] || !shaft[1] || !shaft[2] || *length <= 0) return;
+    const double stem = std::max(*shaft[0], *shaft[1]);
+    const double base = stem * std::max(1.0, *shaft[2]);
+    const bool si = units_ == TUnitSystem::SI;
+    const double oneFoot = si ? 0.3048 : 1.0;
+    if (*length + 2 * base + oneFoot <= *profileEnd + 1e-6) return;
+    const char* unit = si ? " m" : " ft";
+    Warning(line, 3,
+            "the proposed length " + Word(line, 2) + unit + " leaves less than two base diameters (" +
+                frontend::FormatGeneral(2 * base, 4) + unit + ") and a foot of soil above the end of the profile at " +
+                frontend::FormatGeneral(*profileEnd, 8) + unit +
+                ": the capacity is computed only down to a shorter length; add a deeper layer");
+  }
+
+  // The bottom of the last layer, when every layer could be read.
+  std::optional<double> CheckLayers(const TDataFileLayout& layout, int count, int countLine) {
     if (count > kMaxLayers) {
       Problem(countLine, 1,
               std::to_string(count) + " soil layers; the engine holds at most " + std::to_string(kMaxLayers));
@@ -200,6 +226,7 @@ class TDataFileChecker {
         ReadRecord(extra, ("the last lines of the " + name).c_str());
       }
     }
+    return top;
   }
 
   void CheckTzDepths(const TDataFileLayout& layout) {

@@ -59,7 +59,8 @@ std::string Profile(int layers, const std::string& options = "2 1 1 1 0 2 0 0 0 
                                     std::to_string(layers) + " 10 30 2 3"};
   lines.insert(lines.end(), beforeLayers.begin(), beforeLayers.end());
   for (int i = 1; i <= layers; ++i) {
-    const std::vector<std::string> block = SandLayer(std::to_string(10 * i));
+    // Deep enough below the proposed length of 30 ft for the base resistance.
+    const std::vector<std::string> block = SandLayer(std::to_string(30 + 10 * i));
     lines.insert(lines.end(), block.begin(), block.end());
   }
   lines.insert(lines.end(), afterLayers.begin(), afterLayers.end());

@@ -150,6 +150,35 @@ TEST(DataFileValidation, LikelyUnitMixUpsWarnWithoutRefusing) {
   EXPECT_FALSE(RockModulusWarning(20000, 5000000, TUnitSystem::SI));
 }
 
+// The engine analyses a proposed length only where two base diameters and a
+// foot of soil remain below the base: 40 ft of sand hold a 3 ft shaft down
+// to 33 ft, and one with a 6 ft bell down to 27 ft.
+TEST(DataFileValidation, AProposedLengthTooCloseToTheEndOfTheProfileWarns) {
+  const struct {
+    const char* shaft;
+    const char* length;
+    bool warns;
+  } cases[] = {{"3 0 0 0 0 0 4000000", "33", false},
+               {"3 0 0 0 0 0 4000000", "34", true},
+               {"3 0 2 30 0 0 4000000", "27", false},
+               {"3 0 2 30 0 0 4000000", "28", true}};
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = test::ReadLines(TestData("minimal_sand.ox8d"));
+    lines[3] = c.shaft;
+    lines[4] = std::string("1 10 ") + c.length + " 2 3";
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    const std::vector<TDataFileProblem> problems = CheckDataText(text);
+    EXPECT_FALSE(HasErrors(problems)) << Describe(problems);
+    EXPECT_EQ(OnlyWarnings(problems).size(), c.warns ? 1u : 0u) << c.shaft << ", length " << c.length;
+    if (c.warns && !problems.empty()) {
+      EXPECT_TRUE(Contains(FormatProblem("f", problems[0]), "f:5: item 3: warning: the proposed length " +
+                                                                std::string(c.length) + " ft leaves less than two"))
+          << problems[0].message;
+    }
+  }
+}
+
 TEST(DataFileValidation, EarlierFormatsAreCheckedInTheirOwnLayout) {
   EXPECT_EQ(OnlyErrors(CheckDataFile(TestData("format_60_sand_over_clay.oxd"), TDataFileFormat::Format60)),
             std::vector<TDataFileProblem>{});
