@@ -155,6 +155,11 @@ std::string RunEndMessage(const TRunResult& result) {
   const std::vector<std::string> errors = EngineErrorLines(result);
   if (!errors.empty()) message += "\n";
   for (const std::string& line : errors) message += "\n" + line;
+  // The data file's warnings did not stop the run, but the results stand on them.
+  if (!result.warnings.empty()) message += "\n";
+  for (const TDataFileProblem& warning : result.warnings) {
+    message += "\n" + FormatProblem(result.files.data.filename().string(), warning);
+  }
   return message;
 }
 

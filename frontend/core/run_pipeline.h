@@ -100,7 +100,7 @@ std::vector<std::string> EngineErrorLines(const TRunResult& result);
 
 // What the window tells the user when a run ends: the completion message,
 // then the engine's error lines when there are any, so that a refused input
-// is named in the box itself.
+// is named in the box itself, and last the data file's warnings.
 std::string RunEndMessage(const TRunResult& result);
 
 }  // namespace orvex

@@ -298,6 +298,11 @@ TEST(RunPipeline, EngineErrorLinesComeFromTheRunTimeFileForStatuses10To14) {
   result.status = 0;
   result.message = kCompletedMessage;
   EXPECT_EQ(RunEndMessage(result), kCompletedMessage);
+  // Warnings did not stop the run; the box still names them.
+  result.files.data = dir / "s.ox8d";
+  result.warnings = {{5, 3, "the proposed length 90 ft leaves less", TProblemSeverity::Warning}};
+  EXPECT_EQ(RunEndMessage(result),
+            std::string(kCompletedMessage) + "\n\ns.ox8d:5: item 3: warning: the proposed length 90 ft leaves less");
 }
 
 }  // namespace
