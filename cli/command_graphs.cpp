@@ -4,6 +4,7 @@
 // with --csv DIR one CSV file per graph; with --png DIR one picture per graph
 // and with --pdf FILE one page per graph, drawn as the window draws them.
 #include <QGuiApplication>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -122,11 +123,35 @@ int RenderGraphs(const GraphsOptions& options, const std::vector<TGraphPlot*>& g
       render::WriteGraphsPdf({graphs.begin(), graphs.end()}, options.pdfFile);
       std::cout << options.pdfFile << '\n';
     }
+  } catch (const std::filesystem::filesystem_error& e) {
+    std::cerr << "orvex graphs: cannot write " << e.path1().string() << ": " << e.code().message() << '\n';
+    return 1;
   } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << "orvex graphs: " << e.what() << '\n';
     return 1;
   }
   return 0;
+}
+
+// The graphs take the layer column and the diameters of their legends from
+// the project's data file: name what is missing or older than the results.
+bool DataFileFitsThePlot(const std::filesystem::path& plotFile, const std::filesystem::path& dataFile,
+                         bool dataNamed) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(dataFile, ec)) {
+    std::cerr << "orvex graphs: " << dataFile.string()
+              << " cannot be opened; the graphs take the soil layers and the shaft diameters from the data file of "
+                 "the project"
+              << (dataNamed ? "" : ": name it with --data") << '\n';
+    return false;
+  }
+  const auto dataTime = std::filesystem::last_write_time(dataFile, ec);
+  const auto plotTime = std::filesystem::last_write_time(plotFile, ec);
+  if (!ec && dataTime > plotTime) {
+    std::cerr << "orvex graphs: warning: " << dataFile.string() << " was changed after the run that wrote "
+              << plotFile.string() << "; the graphs take its layers and diameters: run it again\n";
+  }
+  return true;
 }
 
 int RunGraphs(const GraphsOptions& options) {
@@ -134,9 +159,23 @@ int RunGraphs(const GraphsOptions& options) {
   const std::filesystem::path dataFile = options.dataFile.empty()
                                              ? std::filesystem::path(plotFile).replace_extension(".ox8d")
                                              : std::filesystem::path(options.dataFile);
+  std::string extension = plotFile.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".ox8d" || extension == ".oxd") {
+    std::cerr << "orvex graphs: " << plotFile.string()
+              << " is a data file; give the plot data file (.ox8p) that a run of it wrote\n";
+    return 1;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(plotFile, ec)) {
+    std::cerr << "orvex graphs: " << plotFile.string() << " cannot be opened\n";
+    return 1;
+  }
+  if (!DataFileFitsThePlot(plotFile, dataFile, !options.dataFile.empty())) return 1;
   render::TProjectGraphs read = render::ReadProjectGraphs(plotFile, dataFile);
   if (!read.error.empty()) {
-    std::cerr << read.error << '\n';
+    std::cerr << "orvex graphs: " << read.error << '\n';
     return 1;
   }
   const std::vector<TGraphPlot*>& results = read.results;
@@ -146,8 +185,11 @@ int RunGraphs(const GraphsOptions& options) {
       std::filesystem::create_directories(options.csvDir);
       for (const TGraphPlot* graph : results)
         std::cout << frontend::WriteGraphCsv(*graph, options.csvDir).string() << '\n';
+    } catch (const std::filesystem::filesystem_error& e) {
+      std::cerr << "orvex graphs: cannot write " << e.path1().string() << ": " << e.code().message() << '\n';
+      return 1;
     } catch (const std::exception& e) {
-      std::cerr << e.what() << '\n';
+      std::cerr << "orvex graphs: " << e.what() << '\n';
       return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 // file read with the settings of its project's data file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -100,6 +101,34 @@ TEST(GraphsCommand, UnreadableFilesEndWithAMessageAndExitCodeOne) {
   run = test::RunOrvex({"graphs", "--data", (dir / "missing.ox8d").string(), plot.string()});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("missing.ox8d"), std::string::npos) << run.err;
+}
+
+// The graphs take the layers and diameters from the project's data file: a
+// slip of the file names, a plot data file alone, or a project changed after
+// its run are named, and a folder that cannot be made is named too.
+TEST(GraphsCommand, NamesSlipsMissingOrChangedProjectsAndUnwritableFolders) {
+  test::ScratchDir dir;
+  const fs::path plot = ProjectWithResults(dir, "plot_one_case.ox8p");
+  test::OrvexOutcome run = test::RunOrvex({"graphs", (dir / "pier.ox8d").string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(test::Contains(run.err, "pier.ox8d is a data file; give the plot data file (.ox8p)")) << run.err;
+
+  const fs::path alone = test::CopyInto(plot, dir / "alone", "pier.ox8p");
+  run = test::RunOrvex({"graphs", alone.string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(test::Contains(run.err, "from the data file of the project: name it with --data")) << run.err;
+
+  fs::last_write_time(dir / "pier.ox8d", fs::last_write_time(plot) + std::chrono::seconds(5));
+  run = test::RunOrvex({"graphs", plot.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(test::Contains(run.err, "warning: " + (dir / "pier.ox8d").string() + " was changed after the run"))
+      << run.err;
+
+  test::WriteFile(dir / "file", "not a folder");
+  run = test::RunOrvex({"graphs", plot.string(), "--png", (dir / "file" / "pictures").string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(test::Contains(run.err, "orvex graphs: cannot write " + (dir / "file" / "pictures").string()))
+      << run.err;
 }
 
 // Whatever the engine writes for an example (one case, a rock tip, design
