@@ -33,14 +33,6 @@ void Report(const std::string& file, const std::string& message) {
   std::cerr << "orvex convert: " << file << ": " << text << '\n';
 }
 
-TDataFileFormat FormatOf(int filter) {
-  switch (filter) {
-    case TProgramData::kFormat2012: return TDataFileFormat::Format2012;
-    case TProgramData::kFormat60: return TDataFileFormat::Format60;
-    default: return TDataFileFormat::Current;
-  }
-}
-
 // Warnings to standard error; errors too, and whether there were any.
 bool ReportProblems(const std::string& file, const std::vector<TDataFileProblem>& problems) {
   for (const TDataFileProblem& problem : problems) std::cerr << "orvex convert: " << FormatProblem(file, problem) << '\n';
@@ -79,7 +71,7 @@ TReadBack ReadBack(const std::string& text) {
 
 // The converted text, or nothing after reporting why there is none.
 std::optional<std::string> Convert(const std::string& in, int filter) {
-  if (ReportProblems(in, CheckDataFile(in, FormatOf(filter)))) return std::nullopt;
+  if (ReportProblems(in, CheckDataFile(in, frontend::FormatOfFilter(filter)))) return std::nullopt;
   frontend::TMainTables tables;
   TProgramData::ReadResult read = TProgramData::CreateFromFile(tables, in, filter);
   if (read.error) {

@@ -45,13 +45,17 @@ std::optional<TProgramData::FileFilter> ReaderForFile(const std::filesystem::pat
   return EarlierFormatOfText(text.str());
 }
 
-TDataFileFormat ValidationFormatOf(const std::filesystem::path& file) {
-  if (NotADataFile(file)) return TDataFileFormat::Current;
-  switch (ReaderForFile(file).value_or(TProgramData::kCurrentFormat)) {
+TDataFileFormat FormatOfFilter(int filter) {
+  switch (filter) {
     case TProgramData::kFormat2012: return TDataFileFormat::Format2012;
     case TProgramData::kFormat60: return TDataFileFormat::Format60;
     default: return TDataFileFormat::Current;
   }
+}
+
+TDataFileFormat ValidationFormatOf(const std::filesystem::path& file) {
+  if (NotADataFile(file)) return TDataFileFormat::Current;
+  return FormatOfFilter(ReaderForFile(file).value_or(TProgramData::kCurrentFormat));
 }
 
 std::string EarlierFormatName(TDataFileFormat format) {

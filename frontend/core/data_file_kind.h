@@ -23,6 +23,9 @@ TProgramData::FileFilter EarlierFormatOfText(const std::string& text);
 // reader, which reports it.
 std::optional<TProgramData::FileFilter> ReaderForFile(const std::filesystem::path& file);
 
+// The validation's name of the format that `filter` reads.
+TDataFileFormat FormatOfFilter(int filter);
+
 // The format the validation reads `file` in: an ".oxd" file's own earlier
 // format, else the current one (also for what is no regular file, which the
 // validation names as such without reading it).

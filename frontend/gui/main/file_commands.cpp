@@ -69,7 +69,17 @@ bool TMainWindow::OpenFile(const QString& path, int filter) {
   readFailed_ = read.error.has_value();
   AfterProjectReplaced();
   if (readFailed_) {
-    prompts_->Inform(QStringLiteral("%1\n%2").arg(file, ToQString(*read.error)));
+    QString message = QStringLiteral("%1\n%2").arg(file, ToQString(*read.error));
+    // The check also names the item and the word it found there, and the
+    // problems further on, so the file can be mended in one pass.
+    const auto errors = orvex::OnlyErrors(orvex::CheckDataFile(file.toStdString(), frontend::FormatOfFilter(filter)));
+    constexpr std::size_t kShown = 8;
+    if (!errors.empty()) message += QLatin1Char('\n');
+    for (std::size_t i = 0; i < errors.size() && i < kShown; ++i) {
+      message += QLatin1Char('\n') + ToQString(orvex::FormatProblem(QFileInfo(file).fileName().toStdString(), errors[i]));
+    }
+    if (errors.size() > kShown) message += QStringLiteral("\n(%1 more)").arg(errors.size() - kShown);
+    prompts_->Inform(message);
   } else {
     const orvex::TRunFiles files = orvex::RunFilesOf(session_.Project().FileName);
     if (std::filesystem::exists(files.plot)) {

@@ -174,6 +174,9 @@ TEST_F(MainWindowTest, FileThatFailedToReadIsNeverOverwrittenSilently) {
   window->OpenNamedFile(Q(dir / "cut.ox8d"));
   ASSERT_EQ(prompts->messages.size(), 1);
   EXPECT_TRUE(prompts->messages[0].startsWith(Q(dir / "cut.ox8d") + "\n")) << prompts->messages[0].toStdString();
+  // The check's lines follow the reader's: where the file ends and what was expected there.
+  EXPECT_TRUE(prompts->messages[0].contains("\n\ncut.ox8d:")) << prompts->messages[0].toStdString();
+  EXPECT_TRUE(prompts->messages[0].contains("the file ends early: expected")) << prompts->messages[0].toStdString();
   EXPECT_EQ(FileName(), Q(dir / "cut.ox8d"));
 
   ClickButton(*window, window->Actions().saveButton);
