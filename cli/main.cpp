@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    // --help and --version end well; a wrong command line is exit code 2,
+    // apart from the 1 of a file that could not be analysed.
+    return app.exit(e) == 0 ? 0 : 2;
   }
   return orvex::cli::ExitCode();
 }

@@ -27,7 +27,10 @@ TEST(OrvexRunner, HelpAndVersion) {
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_TRUE(Contains(version.out, "2017.8.4")) << version.out;
 
-  EXPECT_NE(RunOrvex({"run"}).exitCode, 0);  // no file given
+  // A wrong command line is told apart from a file that could not be analysed.
+  EXPECT_EQ(RunOrvex({"run"}).exitCode, 2);  // no file given
+  EXPECT_EQ(RunOrvex({"frobnicate"}).exitCode, 2);
+  EXPECT_EQ(RunOrvex({"check", "--no-such-option", "x.ox8d"}).exitCode, 2);
 }
 
 TEST(OrvexRunner, RunReportsStatusAndResultFilesPerFile) {
