@@ -192,8 +192,16 @@ class TDataFileChecker {
     std::optional<double> top = 0.0;
     for (int layer = 1; layer <= count; ++layer) {
       const std::string block = "the header line of layer " + std::to_string(layer);
+      const std::size_t problemsBefore = problems_.size();
       const TValues header = ReadRecord(layout.layerHeader, block.c_str());
       const int headerLine = lastLine_;
+      // A header that does not read as one usually means that the count of
+      // layers and the blocks given differ, and every later line is read out of place.
+      if (problems_.size() > problemsBefore && (problems_[problemsBefore].message.starts_with("expected") ||
+                                                problems_[problemsBefore].message.starts_with("unexpected"))) {
+        problems_[problemsBefore].message += "; does the number of layers (line " + std::to_string(countLine) +
+                                             " item 1) match the layer blocks of the file?";
+      }
       if (!header[0]) Stop(headerLine, 1, "the layout of the layer's parameter lines is unknown");
       const double codeValue = *header[0];
       // The engine truncates the code; anything far outside 1 to 9 is simply unknown.

@@ -50,7 +50,7 @@ std::vector<std::string> SandLayer(const std::string& bottom) {
   return {"1 " + bottom + " ", "0.0 120 32 0 15 0 0 1 1 ", "0.0 125 34 0 20 0 0 1 1 ", "1 ", "0.5 0.5 "};
 }
 
-// A file with `layers` sand layers, 10 ft each, and `options` as record 3;
+// A file with `layers` sand layers (40 ft, then 10 ft each) and `options` as record 3;
 // `beforeLayers` and `afterLayers` hold records 6 to 8 and 10.
 std::string Profile(int layers, const std::string& options = "2 1 1 1 0 2 0 0 0 0 0",
                     const std::vector<std::string>& beforeLayers = {},
@@ -178,6 +178,18 @@ TEST(DataFileCheck, OptionalRecordsFollowTheirSwitches) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CheckDataText(c.text), c.expected);
   }
+}
+
+// One layer announced too many: the t-z depths are read as its header, and
+// the first problem asks whether the count matches the blocks.
+TEST(DataFileCheck, AHeaderThatDoesNotReadAsOneAsksAboutTheLayerCount) {
+  std::string text = Profile(1, "2 1 1 1 0 2 0 0 0 0 1", {}, {"2", "5", "8"});
+  text.replace(text.find("\r\n1 10 30 2 3"), 13, "\r\n2 10 30 2 3");
+  const std::vector<P> problems = CheckDataText(text);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_EQ(problems[0], (P{11, 2,
+                            "expected a real number (depth of the layer bottom), found the end of the line; does the "
+                            "number of layers (line 5 item 1) match the layer blocks of the file?"}));
 }
 
 TEST(DataFileCheck, EveryCriterionLayoutIsKnown) {
