@@ -4,7 +4,6 @@
 // with --csv DIR one CSV file per graph; with --png DIR one picture per graph
 // and with --pdf FILE one page per graph, drawn as the window draws them.
 #include <QGuiApplication>
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "commands.h"
+#include "data_file_kind.h"
 #include "graph_csv.h"
 #include "graph_files.h"
 #include "main_graphs.h"
@@ -98,6 +98,16 @@ nlohmann::ordered_json ToJson(const std::string& file, const std::vector<TGraphP
 
 // Draws every graph into DIR/<graph>.png and FILE.pdf, on the offscreen
 // platform: a script needs no display for it.
+// Names what went wrong while writing the graphs; the exit code.
+int Failed(const std::exception& e) {
+  if (const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) {
+    std::cerr << "orvex graphs: cannot write " << file->path1().string() << ": " << file->code().message() << '\n';
+  } else {
+    std::cerr << "orvex graphs: " << e.what() << '\n';
+  }
+  return 1;
+}
+
 int RenderGraphs(const GraphsOptions& options, const std::vector<TGraphPlot*>& graphs) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
@@ -123,12 +133,8 @@ int RenderGraphs(const GraphsOptions& options, const std::vector<TGraphPlot*>& g
       render::WriteGraphsPdf({graphs.begin(), graphs.end()}, options.pdfFile);
       std::cout << options.pdfFile << '\n';
     }
-  } catch (const std::filesystem::filesystem_error& e) {
-    std::cerr << "orvex graphs: cannot write " << e.path1().string() << ": " << e.code().message() << '\n';
-    return 1;
   } catch (const std::exception& e) {
-    std::cerr << "orvex graphs: " << e.what() << '\n';
-    return 1;
+    return Failed(e);
   }
   return 0;
 }
@@ -159,10 +165,7 @@ int RunGraphs(const GraphsOptions& options) {
   const std::filesystem::path dataFile = options.dataFile.empty()
                                              ? std::filesystem::path(plotFile).replace_extension(".ox8d")
                                              : std::filesystem::path(options.dataFile);
-  std::string extension = plotFile.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == ".ox8d" || extension == ".oxd") {
+  if (frontend::ReaderForFile(plotFile)) {  // a name a data file reader takes
     std::cerr << "orvex graphs: " << plotFile.string()
               << " is a data file; give the plot data file (.ox8p) that a run of it wrote\n";
     return 1;
@@ -185,12 +188,8 @@ int RunGraphs(const GraphsOptions& options) {
       std::filesystem::create_directories(options.csvDir);
       for (const TGraphPlot* graph : results)
         std::cout << frontend::WriteGraphCsv(*graph, options.csvDir).string() << '\n';
-    } catch (const std::filesystem::filesystem_error& e) {
-      std::cerr << "orvex graphs: cannot write " << e.path1().string() << ": " << e.code().message() << '\n';
-      return 1;
     } catch (const std::exception& e) {
-      std::cerr << "orvex graphs: " << e.what() << '\n';
-      return 1;
+      return Failed(e);
     }
     return 0;
   }
