@@ -4,7 +4,7 @@
 #include <QMdiSubWindow>
 #include <functional>
 
-#include "entry/area_placement.h"
+#include "entry/child_windows.h"
 #include "entry/fields_dialog.h"
 #include "entry/input_dialog.h"
 #include "entry/lengths_dialog.h"
@@ -41,32 +41,28 @@ const TInputWindowEntry kInputWindows[] = {
 
 const char kWhichProperty[] = "orvexInputWindow";
 
-QMdiSubWindow* FindOpen(TInputWindow which, QMdiArea& area) {
-  for (QMdiSubWindow* window : area.subWindowList())
-    if (window->property(kWhichProperty).toInt() == static_cast<int>(which) + 1) return window;
-  return nullptr;
-}
+int Tag(TInputWindow which) { return static_cast<int>(which) + 1; }
 
 }  // namespace
 
+QMdiSubWindow* FindInputWindow(TInputWindow which, QMdiArea& area) {
+  for (QMdiSubWindow* window : area.subWindowList())
+    if (window->property(kWhichProperty).toInt() == Tag(which)) return window;
+  return nullptr;
+}
+
+bool IsInputWindow(const QMdiSubWindow& window) { return window.property(kWhichProperty).toInt() > 0; }
+
 void ShowInputWindow(TInputWindow which, TProjectSession& session, QMdiArea& area) {
-  if (QMdiSubWindow* open = FindOpen(which, area)) {
-    open->show();
-    area.setActiveSubWindow(open);
+  if (QMdiSubWindow* open = FindInputWindow(which, area)) {
+    ActivateChildWindow(*open);
     return;
   }
   for (const TInputWindowEntry& entry : kInputWindows) {
     if (entry.which != which) continue;
     QWidget* widget = entry.create(session);
     if (!widget) return;
-    widget->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* window = area.addSubWindow(widget);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setProperty(kWhichProperty, static_cast<int>(which) + 1);
-    window->show();
-    window->adjustSize();  // the whole window in view at any scale
-    KeepInsideArea(*window);
-    area.setActiveSubWindow(window);
+    AddChildWindow(area, widget)->setProperty(kWhichProperty, Tag(which));
     return;
   }
 }

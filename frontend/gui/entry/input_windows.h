@@ -4,6 +4,7 @@
 #pragma once
 
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace orvex::gui {
 
@@ -25,6 +26,11 @@ enum class TInputWindow {
 
 // Shows the input window `which` in `area`, making it when it is not open.
 void ShowInputWindow(TInputWindow which, TProjectSession& session, QMdiArea& area);
+
+// The open input window `which`, or nullptr.
+QMdiSubWindow* FindInputWindow(TInputWindow which, QMdiArea& area);
+// Whether `window` is one of the input windows (not a graph or a view).
+bool IsInputWindow(const QMdiSubWindow& window);
 
 // Stores the edits of the active input window into the project, as leaving
 // it would. False when its active field holds an invalid entry: the window

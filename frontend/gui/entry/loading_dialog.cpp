@@ -5,15 +5,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "project_rules.h"
+
 namespace orvex::gui {
 
 using frontend::TProgramData;
 
-TLoadingDialog::TLoadingDialog(TProjectSession& session, const QString& caption, const TFieldSpec& main,
-                               long double TProgramData::*cleared)
+TLoadingDialog::TLoadingDialog(TProjectSession& session, const QString& caption, const TFieldSpec& main)
     : TInputDialog(session, caption),
       main_(std::get<long double TProgramData::*>(main.value)),
-      cleared_(cleared),
       compression_(new QRadioButton(tr("C&ompression"))),
       uplift_(new QRadioButton(tr("&Uplift "))) {
   auto* mainGrid = new QGridLayout;
@@ -41,7 +41,7 @@ void TLoadingDialog::LoadExtras(const TProgramData& project) {
 }
 
 bool TLoadingDialog::StoreExtras(TProgramData& project) {
-  if (project.*main_ > 0) project.*cleared_ = 0;
+  frontend::KeepOneOfLengthAndLoad(project, main_);
   const bool uplift = uplift_->isChecked();
   project.KCYCL = uplift ? 2 : 1;
   if (!uplift) project.RCYCL = 1;
@@ -52,14 +52,12 @@ void TLoadingDialog::UpdateEnabling() { EnableField(factor_, uplift_->isChecked(
 
 QWidget* CreateShaftLengthWindow(TProjectSession& session) {
   return new TLoadingDialog(session, QObject::tr("Drilled Shaft Length"),
-                            {"Enter the proposed &length", "L2", &TProgramData::PD, 0, frontend::TNumericEntry::kDefaultBound, "", "proposed shaft length PD"},
-                            &TProgramData::LPD);
+                            {"Enter the proposed &length", "L2", &TProgramData::PD, 0, frontend::TNumericEntry::kDefaultBound, "", "proposed shaft length PD"});
 }
 
 QWidget* CreateDesignLoadWindow(TProjectSession& session) {
   return new TLoadingDialog(session, QObject::tr("Specification of Design Load"),
-                            {"Enter the &design load", "F2", &TProgramData::LPD, 0, frontend::TNumericEntry::kDefaultBound, "", "design load LPD"},
-                            &TProgramData::PD);
+                            {"Enter the &design load", "F2", &TProgramData::LPD, 0, frontend::TNumericEntry::kDefaultBound, "", "design load LPD"});
 }
 
 }  // namespace orvex::gui

@@ -14,8 +14,8 @@ class TLoadingDialog : public TInputDialog {
   Q_OBJECT
 
  public:
-  TLoadingDialog(TProjectSession& session, const QString& caption, const TFieldSpec& main,
-                 long double frontend::TProgramData::*cleared);
+  // `main` is the proposed length or the design load: a positive one clears the other.
+  TLoadingDialog(TProjectSession& session, const QString& caption, const TFieldSpec& main);
 
  protected:
   void LoadExtras(const frontend::TProgramData& project) override;
@@ -24,7 +24,6 @@ class TLoadingDialog : public TInputDialog {
 
  private:
   long double frontend::TProgramData::*main_;
-  long double frontend::TProgramData::*cleared_;
   QRadioButton* compression_;
   QRadioButton* uplift_;
   TDataEdit* factor_;

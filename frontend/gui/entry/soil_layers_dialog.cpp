@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -343,11 +342,8 @@ void TDlgSoilLayers::DeleteLayerClick() {
   }
   const int row = std::clamp(focusRow_, 0, d.RowCount() - 1);
   if (confirm_->isChecked()) {
-    const auto answer =
-        QMessageBox::question(this, tr("Delete Layer"),
-                              QStringLiteral("Do you want to delete soil layer in row %1").arg(row + 1),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
+    if (!AskYesNo(this, tr("Delete Layer"), QStringLiteral("Do you want to delete soil layer in row %1").arg(row + 1)))
+      return;
   }
   frontend::DeleteLayer(d, row);
   session_.MarkChanged();

@@ -4,13 +4,10 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "entry/area_placement.h"
 #include "entry/grid_table_model.h"
 #include "entry/table_grid.h"
 #include "entry/user_message.h"
@@ -75,23 +72,6 @@ TTableForm::TTableForm(frontend::TGridTable& table, QWidget* parent)
 }
 
 TTableForm::~TTableForm() { table_->SetEditorOpen(false); }
-
-int TTableForm::ShowModal(frontend::TGridTable& table, QWidget* parent) {
-  TTableForm form(table, parent);
-  return form.exec();
-}
-
-TTableForm* TTableForm::ShowInArea(frontend::TGridTable& table, QMdiArea& area) {
-  auto* form = new TTableForm(table);
-  QMdiSubWindow* window = area.addSubWindow(form);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  form->setAttribute(Qt::WA_DeleteOnClose);
-  // Closing the form closes its frame with it.
-  connect(form, &QDialog::finished, window, &QWidget::close);
-  window->show();
-  KeepInsideArea(*window);
-  return form;
-}
 
 bool TTableForm::Commit() { return grid_->CommitEdit(); }
 

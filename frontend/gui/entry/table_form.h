@@ -10,7 +10,6 @@
 #include "grid_table.h"
 
 class QLabel;
-class QMdiArea;
 class QPushButton;
 
 namespace orvex::gui {
@@ -24,11 +23,6 @@ class TTableForm : public QDialog {
  public:
   explicit TTableForm(frontend::TGridTable& table, QWidget* parent = nullptr);
   ~TTableForm() override;
-
-  // Edits `table` in a modal window over `parent`.
-  static int ShowModal(frontend::TGridTable& table, QWidget* parent);
-  // Edits `table` in a child window of `area`, freed when closed.
-  static TTableForm* ShowInArea(frontend::TGridTable& table, QMdiArea& area);
 
   TTableGrid& Grid() const { return *grid_; }
   TGridTableModel& Model() const { return *model_; }

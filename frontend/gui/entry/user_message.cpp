@@ -12,16 +12,28 @@ TMessageHandler& Handler() {
   return handler;
 }
 
+TQuestionHandler& Questions() {
+  static TQuestionHandler handler;
+  return handler;
+}
+
 }  // namespace
 
-void ShowInformation(QWidget* parent, const QString& text) {
+void ShowInformation(QWidget* parent, const QString& text, const QString& title) {
   if (Handler()) {
     Handler()(text);
     return;
   }
-  QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text,
+  QMessageBox box(QMessageBox::Information, title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
                   QMessageBox::Ok, parent);
   box.exec();
+}
+
+bool AskYesNo(QWidget* parent, const QString& title, const QString& question) {
+  if (Questions()) return Questions()(question);
+  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 TMessageHandlerScope::TMessageHandlerScope(TMessageHandler handler) : previous_(Handler()) {
@@ -29,5 +41,11 @@ TMessageHandlerScope::TMessageHandlerScope(TMessageHandler handler) : previous_(
 }
 
 TMessageHandlerScope::~TMessageHandlerScope() { Handler() = std::move(previous_); }
+
+TQuestionHandlerScope::TQuestionHandlerScope(TQuestionHandler handler) : previous_(Questions()) {
+  Questions() = std::move(handler);
+}
+
+TQuestionHandlerScope::~TQuestionHandlerScope() { Questions() = std::move(previous_); }
 
 }  // namespace orvex::gui

@@ -2,48 +2,32 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 
-#include "entry/area_placement.h"
+#include "entry/child_windows.h"
 #include "entry/project_session.h"
+#include "entry/user_message.h"
 #include "graph_model.h"
 #include "graph_view.h"
 #include "graphs/plot_form.h"
 
 namespace orvex::gui {
 
-namespace {
-
-TPlotForm* FormOf(QMdiSubWindow* window) { return qobject_cast<TPlotForm*>(window->widget()); }
-
-}  // namespace
-
 void ShowGraphWindow(frontend::TGraphPlot& graph, TProjectSession&, QMdiArea& area) {
-  for (QMdiSubWindow* window : area.subWindowList()) {
-    TPlotForm* form = FormOf(window);
-    if (form && &form->Graph() == &graph) {
-      if (window->isMinimized()) window->showNormal();
-      area.setActiveSubWindow(window);
-      return;
-    }
-  }
-  if (!render::FullView(graph)) {
-    QMessageBox::information(&area, QString::fromStdString(graph.Caption()).trimmed(),
-                             "The graph has no points to draw.");
-    return;
-  }
-  auto* form = new TPlotForm(graph);
-  form->setAttribute(Qt::WA_DeleteOnClose);
-  QMdiSubWindow* window = area.addSubWindow(form);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->resize(720, 540);
-  window->show();
-  KeepInsideArea(*window);
-}
-
-void RefreshGraphWindows(QMdiArea& area) {
-  for (QMdiSubWindow* window : area.subWindowList())
-    if (TPlotForm* form = FormOf(window)) form->Reload();
+  const auto isThisGraph = [&graph](QWidget* widget) {
+    auto* form = qobject_cast<TPlotForm*>(widget);
+    return form && &form->Graph() == &graph;
+  };
+  ShowChildWindow(
+      area, isThisGraph,
+      [&graph, &area]() -> QWidget* {
+        if (!render::FullView(graph)) {
+          ShowInformation(&area, QStringLiteral("The graph has no points to draw."),
+                          QString::fromStdString(graph.Caption()).trimmed());
+          return nullptr;
+        }
+        return new TPlotForm(graph);
+      },
+      QSize(720, 540));
 }
 
 }  // namespace orvex::gui

@@ -17,9 +17,6 @@ class TProjectSession;
 // when it is not open, and brings it to the front.
 void ShowGraphWindow(frontend::TGraphPlot& graph, TProjectSession& session, QMdiArea& area);
 
-// Redraws every open graph window after a run read new results.
-void RefreshGraphWindows(QMdiArea& area);
-
 // The "Export to Excel" dialog over the result graphs of the session.
 void ShowExportDialog(TProjectSession& session, QWidget* parent);
 

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 #include <span>
 
+#include "entry/user_message.h"
 #include "file_replace.h"
 #include "graph_csv.h"
 #include "graph_painter.h"
@@ -81,7 +81,7 @@ void TPlotForm::Guarded(Command command) {
   try {
     command();
   } catch (const std::exception& e) {
-    QMessageBox::information(this, Trimmed(graph_.Caption()), QString::fromStdString(e.what()));
+    ShowInformation(this, QString::fromStdString(e.what()), Trimmed(graph_.Caption()));
   }
 }
 

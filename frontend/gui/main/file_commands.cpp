@@ -8,6 +8,7 @@
 #include "main/main_window.h"
 #include "main/window_caption.h"
 #include "plot_project_of.h"
+#include "project_rules.h"
 #include "run_files.h"
 
 namespace orvex::gui {
@@ -81,22 +82,36 @@ bool TMainWindow::OpenFile(const QString& path, int filter) {
     if (errors.size() > kShown) message += QStringLiteral("\n(%1 more)").arg(errors.size() - kShown);
     prompts_->Inform(message);
   } else {
-    const orvex::TRunFiles files = orvex::RunFilesOf(session_.Project().FileName);
-    if (std::filesystem::exists(files.plot)) {
-      const bool shown = frontend::ReadPlotData(files.plot, false, session_.Project(), session_.Graphs());
-      session_.SetResultsShown(shown);
-    }
-    SetResultButtons();
+    ReadResultsOfOpenedFile();
+    // Only a file that opened goes on the list: the list offers files to open.
+    if (recent_.MoveToTop(file)) StoreSettings();
   }
-  if (recent_.MoveToTop(file)) StoreSettings();
+  UpdateCommands();
   return !readFailed_;
+}
+
+// The results of the last run come back with the project; when its plot data
+// cannot be read the user learns why the graphs stay unavailable.
+void TMainWindow::ReadResultsOfOpenedFile() {
+  const orvex::TRunFiles files = orvex::RunFilesOf(session_.Project().FileName);
+  if (!std::filesystem::exists(files.plot)) return;
+  const bool shown = frontend::ReadPlotData(files.plot, false, session_.Project(), session_.Graphs());
+  session_.SetResultsShown(shown);
+  if (!shown) {
+    const QString why = ToQString(session_.Graphs().LastReadError);
+    statusBar()->showMessage(QStringLiteral("The graphs of the last run cannot be shown."));
+    prompts_->Inform(QStringLiteral("The graphs of the last run cannot be shown: its plot data file cannot be read.\n\n"
+                                    "%1\n\nRun the analysis again to make the graphs anew.")
+                         .arg(why));
+  }
 }
 
 void TMainWindow::AfterProjectReplaced() {
   UpdateCaption();
   ClearResults();
-  session_.Tables().ShowResistanceFactors(session_.Project().NLRFD == 1);
-  Close3DView();
+  frontend::ShowResistanceFactorsOf(session_.Project(), session_.Tables());
+  CloseResultWindows();
+  UpdateCommands();
 }
 
 // A project never named, read from an earlier format, or whose reading
@@ -112,25 +127,27 @@ bool TMainWindow::FileSaveAs() {
   const QString current = ToQString(project.FileName);
   const QString proposed = QDir::current().absoluteFilePath(WithCurrentExtension(current));
   const auto chosen = prompts_->ChooseSaveFile(QStringLiteral("Save %1 As").arg(DisplayName(current)), proposed);
-  bool saved = false;
-  if (chosen) {
-    QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ox8d");
-    project.FileName = path.toStdString();
-    saved = WriteProject();
-    if (saved) {
-      readFailed_ = false;
-    } else {
-      project.FileName = current.toStdString();
-    }
-    UpdateCaption();
-    StoreSettings();
-  } else {
+  // Cancelled: nothing changes but the run's flag.
+  if (!chosen) {
     fileSaved_ = false;
+    return false;
   }
+  QString path = QFileInfo(*chosen).absoluteFilePath();
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ox8d");
+  project.FileName = path.toStdString();
+  if (!WriteProject()) {
+    project.FileName = current.toStdString();
+    return false;
+  }
+  readFailed_ = false;
+  UpdateCaption();
+  recent_.MoveToTop(path);
+  StoreSettings();
+  // The results shown were those of the file under its former name.
   ClearResults();
   CloseChildWindows();
-  return saved;
+  UpdateCommands();
+  return true;
 }
 
 bool TMainWindow::WriteProject() {

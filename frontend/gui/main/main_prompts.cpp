@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "entry/user_message.h"
+
 namespace orvex::gui {
 
 namespace {
@@ -12,7 +14,7 @@ const QStringList kOpenFilters = {
 }  // namespace
 
 void TDialogPrompts::Inform(const QString& text) {
-  QMessageBox::information(parent_, kAppTitle, text);
+  ShowInformation(parent_, text, kAppTitle);
 }
 
 QMessageBox::StandardButton TDialogPrompts::AskSaveChanges() {

@@ -45,13 +45,17 @@ TMainWindow::TMainWindow(std::unique_ptr<TMainPrompts> prompts, QWidget* parent)
   setCentralWidget(area_);
   setAcceptDrops(true);
   statusBar()->showMessage(QString());
-  resize(1100, 720);
   ConnectFileAndDataMenus();
   ConnectComputationAndGraphics();
   ConnectWindowAndHelp();
   connect(&runner_, &TRunController::Finished, this, &TMainWindow::OnRunFinished);
   connect(&runner_, &TRunController::Waiting, this, [this](const QString& message) { statusBar()->showMessage(message); });
   UpdateCaption();
+  // Where the user left the window last time; the first time, a size that
+  // shows the whole tool bar.
+  if (!restoreGeometry(settings_.windowGeometry)) resize(1100, 720);
+  restoreState(settings_.windowState);
+  UpdateCommands();
 }
 
 // The child windows go first: they refer to the session.
@@ -68,28 +72,18 @@ void TMainWindow::UpdateCaption() {
   setWindowTitle(WindowCaption(QString::fromStdString(session_.Project().FileName)));
 }
 
-void TMainWindow::SetResultButtons() {
-  const orvex::TRunFiles files = orvex::RunFilesOf(session_.Project().FileName);
-  const bool shown = session_.ResultsShown();
-  const bool tz = shown && session_.Graphs().showtzcurves;
-  actions_.viewOutputButton->setEnabled(QFileInfo::exists(QString::fromStdString(files.report.string())));
-  for (QAction* button : {actions_.combinedButton, actions_.combinedDesignButton, actions_.settlementButton})
-    button->setEnabled(shown);
-  actions_.tzButton->setEnabled(tz);
-  actions_.qwButton->setEnabled(tz);
-}
-
 void TMainWindow::ClearResults() {
   session_.Graphs().ShowOutput = false;
   session_.Graphs().showtzcurves = false;
   session_.SetResultsShown(false);
-  for (QAction* button : actions_.ResultButtons()) button->setEnabled(false);
 }
 
 void TMainWindow::CloseChildWindows() { area_->closeAllSubWindows(); }
 
-void TMainWindow::Close3DView() {
-  if (view3d_) view3d_->close();
+// The input windows stay: they reload the new project themselves.
+void TMainWindow::CloseResultWindows() {
+  for (QMdiSubWindow* window : area_->subWindowList())
+    if (!IsInputWindow(*window)) window->close();
 }
 
 void TMainWindow::StoreSettings() {
@@ -144,6 +138,8 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  settings_.windowGeometry = saveGeometry();
+  settings_.windowState = saveState();
   StoreSettings();
   CloseChildWindows();
   event->accept();

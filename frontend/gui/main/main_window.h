@@ -3,13 +3,14 @@
 // editor setting, and carries out the File, Data, Computation, Graphics,
 // Window and Help commands. Its work is spread over small files:
 //   main_window.cpp         window, caption, result buttons, closing, drops
-//   main_window_wiring.cpp  menu items and buttons to commands, menus opening
+//   main_window_wiring.cpp  commands bound to their work, their enabling
 //   file_commands.cpp       New, Open, Save, Save As, asking to keep changes
 //   run_command.cpp         Run: save, check, engine off the thread, results
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "entry/project_session.h"
@@ -69,10 +70,10 @@ class TMainWindow : public QMainWindow {
  private:
   // main_window.cpp
   void UpdateCaption();
-  void SetResultButtons();
   void ClearResults();
   void CloseChildWindows();
-  void Close3DView();
+  // The graph windows and views of the project that was replaced.
+  void CloseResultWindows();
   void StoreSettings();
   void ShowTextFile(const std::filesystem::path& file);
   void OpenHelpDocument(const char* name);
@@ -83,12 +84,19 @@ class TMainWindow : public QMainWindow {
   void ConnectWindowAndHelp();
   void Connect3DViewCommands();
   void UpdateWindowMenu();
+  // `action` runs `command`, after storing the active field when `commitFirst`
+  // (an invalid entry stops the command: its field has said why).
+  void Bind(QAction* action, std::function<void()> command);
+  void BindCommitting(QAction* action, bool commitFirst, std::function<void()> command);
   bool CommitActive();
+  // The enabling of every command, from the project, its files and results.
+  void UpdateCommands();
   void SetDesignMethod(int nlrfd);
   void SetComputationMethod(int method);
   // file_commands.cpp
   bool AskToKeepChanges();
   bool OpenFile(const QString& path, int filter);
+  void ReadResultsOfOpenedFile();
   bool WriteProject();
   void AfterProjectReplaced();
   // run_command.cpp

@@ -1,8 +1,8 @@
-// The menu items and buttons of the main window tied to its commands, and
-// what each menu shows as it opens.
+// The commands of the main window bound to their work, and their enabling.
 #include <QAction>
 #include <array>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -11,6 +11,7 @@
 #include "graphs/graph_windows.h"
 #include "main/main_window.h"
 #include "main/menu_enabling.h"
+#include "project_rules.h"
 #include "run_files.h"
 #include "views/dlg_block.h"
 #include "views/model_views.h"
@@ -23,103 +24,121 @@ constexpr int kMaxWindowItems = 50;
 
 bool TMainWindow::CommitActive() { return CommitActiveInputWindow(*area_); }
 
+void TMainWindow::Bind(QAction* action, std::function<void()> command) {
+  BindCommitting(action, actions_.CommitsFirst(action), std::move(command));
+}
+
+void TMainWindow::BindCommitting(QAction* action, bool commitFirst, std::function<void()> command) {
+  connect(action, &QAction::triggered, this, [this, commitFirst, command = std::move(command)] {
+    if (commitFirst && !CommitActive()) return;
+    command();
+    UpdateCommands();
+  });
+}
+
+void TMainWindow::UpdateCommands() {
+  if (runner_.Running()) {
+    DisableCommands(actions_);
+    return;
+  }
+  const orvex::TRunFiles files = orvex::RunFilesOf(session_.Project().FileName);
+  const auto exists = [](const std::filesystem::path& file) { return QFileInfo::exists(QString::fromStdString(file.string())); };
+  TCommandState state;
+  state.project = &session_.Project();
+  state.graphs = &session_.Graphs();
+  state.resultsShown = session_.ResultsShown();
+  state.dataFile = exists(files.data);
+  state.runNotes = exists(files.runtime);
+  state.report = exists(files.report);
+  state.plotData = exists(files.plot);
+  state.children = !area_->subWindowList().isEmpty();
+  state.activeChild = area_->activeSubWindow() != nullptr;
+  gui::UpdateCommands(actions_, state);
+  ShowRecentFiles(actions_, recent_, QDir::currentPath());
+}
+
 void TMainWindow::ConnectFileAndDataMenus() {
   const TMainActions& a = actions_;
-  // The File, Data, Computation and Help menus first take the active dialog's edits.
-  for (QMenu* menu : {a.fileMenu, a.dataMenu, a.computationMenu, a.helpMenu})
-    connect(menu, &QMenu::aboutToShow, this, [this] { CommitActive(); });
-  connect(a.fileMenu, &QMenu::aboutToShow, this, [this] { ShowRecentFiles(actions_, recent_, QDir::currentPath()); });
-  connect(a.fileNew, &QAction::triggered, this, &TMainWindow::FileNew);
-  connect(a.fileOpen, &QAction::triggered, this, &TMainWindow::FileOpen);
-  connect(a.fileSave, &QAction::triggered, this, &TMainWindow::FileSave);
-  connect(a.fileSaveAs, &QAction::triggered, this, &TMainWindow::FileSaveAs);
-  connect(a.fileExit, &QAction::triggered, this, &QWidget::close);
-  for (std::size_t i = 0; i < a.recent.size(); ++i)
-    connect(a.recent[i], &QAction::triggered, this, [this, i] { OpenNamedFile(recent_.Files().value(qsizetype(i))); });
-  // The buttons commit first and stop when the active field refuses.
-  connect(a.newButton, &QAction::triggered, this, [this] { CommitActive() && FileNew(); });
-  connect(a.openButton, &QAction::triggered, this, [this] { CommitActive() && FileOpen(); });
-  connect(a.saveButton, &QAction::triggered, this, [this] { CommitActive() && FileSave(); });
+  // The enabling follows the project, its results and the active window; a
+  // menu opening refreshes it too, as files on disk may have come or gone.
+  for (auto signal : {&TProjectSession::Changed, &TProjectSession::ProjectReplaced, &TProjectSession::UnitsChanged,
+                      &TProjectSession::ResultsChanged})
+    connect(&session_, signal, this, qOverload<>(&TMainWindow::UpdateCommands));
+  connect(area_, &QMdiArea::subWindowActivated, this, qOverload<>(&TMainWindow::UpdateCommands));
+  for (QMenu* menu : {a.fileMenu, a.dataMenu, a.computationMenu, a.graphicsMenu, a.windowMenu})
+    connect(menu, &QMenu::aboutToShow, this, qOverload<>(&TMainWindow::UpdateCommands));
 
-  connect(a.dataMenu, &QMenu::aboutToShow, this, [this] { EnableDataMenu(actions_, session_.Project()); });
+  Bind(a.fileNew, [this] { FileNew(); });
+  Bind(a.fileOpen, [this] { FileOpen(); });
+  Bind(a.fileSave, [this] { FileSave(); });
+  Bind(a.fileSaveAs, [this] { FileSaveAs(); });
+  Bind(a.fileExit, [this] { close(); });
+  for (std::size_t i = 0; i < a.recent.size(); ++i)
+    BindCommitting(a.recent[i], true, [this, i] { OpenNamedFile(recent_.Files().value(qsizetype(i))); });
+
   const auto input = [this](TInputWindow which) { return [this, which] { ShowInputWindow(which, session_, *area_); }; };
-  for (QAction* item : {a.title, a.titleButton}) connect(item, &QAction::triggered, this, input(TInputWindow::ProjectTitle));
-  for (QAction* item : {a.shaftProperties, a.shaftButton})
-    connect(item, &QAction::triggered, this, input(TInputWindow::ShaftProperties));
-  for (QAction* item : {a.soilLayers, a.soilButton}) connect(item, &QAction::triggered, this, input(TInputWindow::SoilLayers));
-  for (QAction* item : {a.factorOfSafety, a.factorButton})
-    connect(item, &QAction::triggered, this, input(TInputWindow::FactorOfSafety));
-  connect(a.waterTable, &QAction::triggered, this, input(TInputWindow::WaterTable));
-  connect(a.multipleLengths, &QAction::triggered, this, input(TInputWindow::MultipleLengths));
-  connect(a.designCharts, &QAction::triggered, this, input(TInputWindow::DesignCharts));
-  connect(a.printTzCurves, &QAction::triggered, this, input(TInputWindow::PrintTZCurves));
-  connect(a.controlOptions, &QAction::triggered, this, input(TInputWindow::ControlOptions));
-  connect(a.englishUnits, &QAction::triggered, this, [this] { session_.SetUnits(1); });
-  connect(a.siUnits, &QAction::triggered, this, [this] { session_.SetUnits(2); });
-  connect(a.lrfd, &QAction::triggered, this, [this] { SetDesignMethod(1); });
-  connect(a.asd, &QAction::triggered, this, [this] { SetDesignMethod(2); });
-  connect(a.specifyLength, &QAction::triggered, this, [this] { SetComputationMethod(2); });
-  connect(a.specifyLoad, &QAction::triggered, this, [this] { SetComputationMethod(1); });
+  Bind(a.title, input(TInputWindow::ProjectTitle));
+  Bind(a.shaftProperties, input(TInputWindow::ShaftProperties));
+  Bind(a.soilLayers, input(TInputWindow::SoilLayers));
+  Bind(a.factorOfSafety, input(TInputWindow::FactorOfSafety));
+  Bind(a.waterTable, input(TInputWindow::WaterTable));
+  Bind(a.multipleLengths, input(TInputWindow::MultipleLengths));
+  Bind(a.designCharts, input(TInputWindow::DesignCharts));
+  Bind(a.printTzCurves, input(TInputWindow::PrintTZCurves));
+  Bind(a.controlOptions, input(TInputWindow::ControlOptions));
+  Bind(a.englishUnits, [this] { session_.SetUnits(1); });
+  Bind(a.siUnits, [this] { session_.SetUnits(2); });
+  Bind(a.lrfd, [this] { SetDesignMethod(1); });
+  Bind(a.asd, [this] { SetDesignMethod(2); });
+  Bind(a.specifyLength, [this] { SetComputationMethod(2); });
+  Bind(a.specifyLoad, [this] { SetComputationMethod(1); });
 }
 
 void TMainWindow::SetDesignMethod(int nlrfd) {
-  if (session_.Project().NLRFD == nlrfd) return;
-  session_.Project().NLRFD = nlrfd;
-  session_.Tables().ShowResistanceFactors(nlrfd == 1);
-  session_.MarkChanged();
+  if (frontend::SetDesignMethod(session_.Project(), session_.Tables(), nlrfd)) session_.MarkChanged();
 }
 
 // The dialog of the other method closes: only one of length and load is given.
 void TMainWindow::SetComputationMethod(int method) {
-  const char* closing = method == 2 ? "Specification of Design Load" : "Drilled Shaft Length";
-  for (QMdiSubWindow* window : area_->subWindowList())
-    if (window->windowTitle() == QLatin1String(closing)) window->close();
-  if (session_.Project().METHOD != method) {
-    session_.Project().METHOD = method;
-    session_.MarkChanged();
-  }
+  const TInputWindow closing = method == 2 ? TInputWindow::DesignLoad : TInputWindow::ShaftLength;
+  if (QMdiSubWindow* window = FindInputWindow(closing, *area_)) window->close();
+  if (frontend::SetComputationMethod(session_.Project(), method)) session_.MarkChanged();
   ShowInputWindow(method == 2 ? TInputWindow::ShaftLength : TInputWindow::DesignLoad, session_, *area_);
 }
 
 void TMainWindow::ConnectComputationAndGraphics() {
   const TMainActions& a = actions_;
-  connect(a.computationMenu, &QMenu::aboutToShow, this, [this] { EnableComputationMenu(actions_, session_.Project()); });
-  connect(a.run, &QAction::triggered, this, [this] { CommitActive() && (RunAnalysis(), true); });
-  connect(a.runButton, &QAction::triggered, this, [this] { CommitActive() && (RunAnalysis(), true); });
+  Bind(a.run, [this] { RunAnalysis(); });
   const auto text = [this](std::filesystem::path orvex::TRunFiles::*file) {
     return [this, file] { ShowTextFile(orvex::RunFilesOf(session_.Project().FileName).*file); };
   };
-  connect(a.editInput, &QAction::triggered, this, text(&orvex::TRunFiles::data));
-  connect(a.editRunNotes, &QAction::triggered, this, text(&orvex::TRunFiles::runtime));
-  connect(a.editOutput, &QAction::triggered, this, text(&orvex::TRunFiles::report));
-  connect(a.viewOutputButton, &QAction::triggered, this, text(&orvex::TRunFiles::report));
-  for (QAction* item : {a.elevationView, a.soilProfileButton})
-    connect(item, &QAction::triggered, this, [this] { ShowElevationView(session_, *area_); });
-  for (QAction* item : {a.view3d, a.view3dButton}) connect(item, &QAction::triggered, this, &TMainWindow::Show3D);
+  Bind(a.editInput, text(&orvex::TRunFiles::data));
+  Bind(a.editRunNotes, text(&orvex::TRunFiles::runtime));
+  Bind(a.editOutput, text(&orvex::TRunFiles::report));
+  Bind(a.elevationView, [this] { ShowElevationView(session_, *area_); });
+  Bind(a.view3d, [this] { Show3D(); });
   connect(a.view3dCombinedPlots, &QAction::triggered, this, [this] { ShowCombinedPlots(session_, *area_); });
   Connect3DViewCommands();
 
-  connect(a.graphicsMenu, &QMenu::aboutToShow, this,
-          [this] { EnableGraphicsMenu(actions_, session_.Project(), session_.Graphs(), session_.ResultsShown()); });
   const auto graph = [this](frontend::TGraphPlot& plot) { return [this, &plot] { ShowGraphWindow(plot, session_, *area_); }; };
   frontend::TMainGraphs& graphs = session_.Graphs();
-  for (const TGraphItem& item : a.graphItems) connect(item.action, &QAction::triggered, this, graph(graphs.*item.graph));
-  for (std::size_t i = 0; i < a.charts.size(); ++i) connect(a.charts[i], &QAction::triggered, this, graph(graphs.PltChart[i]));
-  connect(a.combinedButton, &QAction::triggered, this, graph(graphs.pltCombine));
-  connect(a.combinedDesignButton, &QAction::triggered, this, graph(graphs.pltCombineD));
-  connect(a.settlementButton, &QAction::triggered, this, graph(graphs.pltAxial));
-  connect(a.tzButton, &QAction::triggered, this, graph(graphs.pltTz));
-  connect(a.qwButton, &QAction::triggered, this, graph(graphs.pltQw));
-  connect(a.exportPlots, &QAction::triggered, this, [this] { ShowExportDialog(session_, this); });
+  for (const TGraphItem& item : a.graphItems) BindCommitting(item.action, false, graph(graphs.*item.graph));
+  for (std::size_t i = 0; i < a.charts.size(); ++i) BindCommitting(a.charts[i], false, graph(graphs.PltChart[i]));
+  Bind(a.exportPlots, [this] { ShowExportDialog(session_, this); });
 }
 
 void TMainWindow::ConnectWindowAndHelp() {
   const TMainActions& a = actions_;
-  connect(a.cascade, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
-  connect(a.arrangeIcons, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+  Bind(a.cascade, [this] { area_->cascadeSubWindows(); });
+  Bind(a.tile, [this] { area_->tileSubWindows(); });
+  Bind(a.arrangeIcons, [this] { area_->tileSubWindows(); });
+  Bind(a.closeWindow, [this] { area_->closeActiveSubWindow(); });
+  Bind(a.closeAllWindows, [this] { area_->closeAllSubWindows(); });
+  Bind(a.nextWindow, [this] { area_->activateNextSubWindow(); });
+  Bind(a.previousWindow, [this] { area_->activatePreviousSubWindow(); });
   connect(a.windowMenu, &QMenu::aboutToShow, this, &TMainWindow::UpdateWindowMenu);
-  connect(a.usersManual, &QAction::triggered, this, [this] { OpenHelpDocument("Orvex 2017 Users Manual.pdf"); });
-  connect(a.technicalManual, &QAction::triggered, this, [this] { OpenHelpDocument("OrvexTechnicalManual.pdf"); });
+  Bind(a.usersManual, [this] { OpenHelpDocument("Orvex 2017 Users Manual.pdf"); });
+  Bind(a.technicalManual, [this] { OpenHelpDocument("OrvexTechnicalManual.pdf"); });
 }
 
 // One item per child window (the first 50), the active one checked.

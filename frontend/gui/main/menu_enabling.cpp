@@ -1,19 +1,13 @@
 #include "main/menu_enabling.h"
 
 #include <QAction>
-#include <QFileInfo>
-#include <QMenu>
 
 #include "main/recent_files.h"
-#include "run_files.h"
+#include "result_availability.h"
 
 namespace orvex::gui {
 
 namespace {
-
-bool Exists(const std::filesystem::path& file) { return QFileInfo::exists(QString::fromStdString(file.string())); }
-
-orvex::TRunFiles FilesOf(const frontend::TProgramData& project) { return orvex::RunFilesOf(project.FileName); }
 
 // The caption keeps its words and access key; only the bracket changes.
 QString InitialCaption(const QString& caption, bool multipleLengths) {
@@ -21,25 +15,10 @@ QString InitialCaption(const QString& caption, bool multipleLengths) {
   return caption.left(caption.lastIndexOf(QLatin1Char('('))) + initial;
 }
 
-}  // namespace
-
-void ShowRecentFiles(const TMainActions& actions, const TRecentFiles& recent, const QString& currentDir) {
-  const int count = static_cast<int>(recent.Files().size());
-  for (int i = 0; i < static_cast<int>(actions.recent.size()); ++i) {
-    QAction* item = actions.recent[static_cast<std::size_t>(i)];
-    item->setVisible(i < count);
-    if (i < count) item->setText(recent.MenuCaption(i, currentDir));
-  }
-  actions.recentSeparator->setVisible(count > 0);
-}
-
-void EnableDataMenu(const TMainActions& a, const frontend::TProgramData& project) {
-  a.factorOfSafety->setEnabled(project.NLRFD == 2);
+void CheckDataItems(const TMainActions& a, const frontend::TProgramData& project) {
   const bool lengthGiven = project.METHOD != 1;
   a.multipleLengths->setChecked(lengthGiven && project.IPENT == 1);
-  a.multipleLengths->setEnabled(lengthGiven && project.IChart == 0);
   a.designCharts->setChecked(lengthGiven && project.IChart == 1);
-  a.designCharts->setEnabled(lengthGiven && project.IPENT == 0);
   a.englishUnits->setChecked(project.fUnits != 2);
   a.siUnits->setChecked(project.fUnits == 2);
   a.lrfd->setChecked(project.NLRFD == 1);
@@ -48,31 +27,27 @@ void EnableDataMenu(const TMainActions& a, const frontend::TProgramData& project
   a.specifyLoad->setChecked(project.METHOD == 1);
 }
 
-void EnableComputationMenu(const TMainActions& a, const frontend::TProgramData& project) {
-  const orvex::TRunFiles files = FilesOf(project);
-  a.editInput->setEnabled(Exists(files.data));
-  a.editRunNotes->setEnabled(Exists(files.runtime));
-  a.editOutput->setEnabled(Exists(files.report));
-}
-
-void EnableGraphicsMenu(const TMainActions& a, const frontend::TProgramData& project,
-                        frontend::TMainGraphs& graphs, bool resultsShown) {
-  const bool results = resultsShown && Exists(FilesOf(project).plot);
+// A graph item opens a window only on curves the run produced.
+void EnableGraphItems(const TMainActions& a, const TCommandState& state) {
+  const frontend::TProgramData& project = *state.project;
+  const frontend::TMainGraphs& graphs = *state.graphs;
+  const bool results = state.resultsShown && state.plotData;
   for (const TGraphItem& item : a.graphItems) {
-    bool enabled = results;
+    bool enabled = results && frontend::HasCurves(graphs.*item.graph);
     switch (item.need) {
       case TGraphNeed::Results: break;
-      case TGraphNeed::Bounds: enabled = enabled && project.ID2 != 0; break;
+      // The combined settlement plot is the bounds' picture: not without them.
+      case TGraphNeed::Bounds: enabled = enabled && frontend::HasCurves(graphs.pltUpper); break;
       case TGraphNeed::TzCurves: enabled = enabled && graphs.showtzcurves; break;
-      case TGraphNeed::TzAdditional:
-        enabled = enabled && project.PrintTZCurves == 1 && graphs.pltTzAdd.GetLineCount() > 0;
-        break;
+      case TGraphNeed::TzAdditional: enabled = enabled && project.PrintTZCurves == 1; break;
     }
     item.action->setEnabled(enabled);
     if (item.initial != TInitialCaption::None)
       item.action->setText(InitialCaption(item.action->text(), project.IPENT == 1));
   }
-  a.exportPlots->setEnabled(results);
+}
+
+void ShowDesignCharts(const TMainActions& a, const frontend::TProgramData& project) {
   bool anyChart = false;
   for (int i = 0; i < static_cast<int>(a.charts.size()); ++i) {
     QAction* chart = a.charts[static_cast<std::size_t>(i)];
@@ -83,6 +58,34 @@ void EnableGraphicsMenu(const TMainActions& a, const frontend::TProgramData& pro
     anyChart = anyChart || shown;
   }
   a.chartSeparator->setVisible(anyChart);
+}
+
+}  // namespace
+
+void ShowRecentFiles(const TMainActions& actions, const TRecentFiles& recent, const QString& currentDir) {
+  const int count = static_cast<int>(recent.Files().size());
+  for (int i = 0; i < static_cast<int>(actions.recent.size()); ++i) {
+    QAction* item = actions.recent[static_cast<std::size_t>(i)];
+    item->setVisible(i < count);
+    item->setEnabled(true);
+    if (i < count) item->setText(recent.MenuCaption(i, currentDir));
+  }
+  actions.recentSeparator->setVisible(count > 0);
+}
+
+void UpdateCommands(const TMainActions& a, const TCommandState& state) {
+  for (const TBoundCommand& command : a.commands)
+    command.action->setEnabled(!command.row->enabled || command.row->enabled(state));
+  CheckDataItems(a, *state.project);
+  EnableGraphItems(a, state);
+  ShowDesignCharts(a, *state.project);
+}
+
+void DisableCommands(const TMainActions& a) {
+  for (const TBoundCommand& command : a.commands) command.action->setEnabled(false);
+  for (const TGraphItem& item : a.graphItems) item.action->setEnabled(false);
+  for (QAction* item : a.recent) item->setEnabled(false);
+  for (QAction* chart : a.charts) chart->setEnabled(false);
 }
 
 QString DesignChartCaption(const frontend::TProgramData& project, int index) {

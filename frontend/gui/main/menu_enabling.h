@@ -1,5 +1,7 @@
-// What each menu offers as it opens: items enabled, checked, captioned and
-// shown from the project, the results read and the files on disk.
+// The enabling of the main window's commands, run whenever the project, its
+// results or the active child window change: items enabled by their rules
+// in the command table, checked, captioned and shown from the project, the
+// results read and the files on disk.
 #pragma once
 
 #include <QString>
@@ -15,17 +17,13 @@ class TRecentFiles;
 // Recent items "n path" for the files of the list, the rest hidden.
 void ShowRecentFiles(const TMainActions& actions, const TRecentFiles& recent, const QString& currentDir);
 
-// Factor of safety only for ASD; multiple lengths and design charts only for
-// a given length, and never both; the radio items of the three submenus.
-void EnableDataMenu(const TMainActions& actions, const frontend::TProgramData& project);
+// Every command by its rule; the radio and check marks of the Data menu; the
+// graph items while their curves exist; the design-chart items by IChart and
+// NPOINTPD alone.
+void UpdateCommands(const TMainActions& actions, const TCommandState& state);
 
-// The text items, each while its file exists.
-void EnableComputationMenu(const TMainActions& actions, const frontend::TProgramData& project);
-
-// The graph items need read results and the plot data file; the design-chart
-// items follow IChart and NPOINTPD alone.
-void EnableGraphicsMenu(const TMainActions& actions, const frontend::TProgramData& project,
-                        frontend::TMainGraphs& graphs, bool resultsShown);
+// Every command off (while a run is under way).
+void DisableCommands(const TMainActions& actions);
 
 // "Design Chart (0.5-in movement)" for settlement `index` (0-based).
 QString DesignChartCaption(const frontend::TProgramData& project, int index);

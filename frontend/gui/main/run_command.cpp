@@ -11,6 +11,7 @@
 #include "data_file_check.h"
 #include "engine_status.h"
 #include "main/main_window.h"
+#include "main/menu_enabling.h"
 #include "main/window_caption.h"
 #include "plot_project_of.h"
 
@@ -60,8 +61,8 @@ void TMainWindow::OnRunFinished(const TRunOutcome& outcome) {
     const bool shown = frontend::ReadPlotData(*result.plot, true, session_.Project(), session_.Graphs(), inform);
     session_.SetResultsShown(shown);
   }
-  SetResultButtons();
   CloseChildWindows();
+  UpdateCommands();
   emit RunFinished();
 }
 
@@ -70,6 +71,11 @@ void TMainWindow::SetBusy(bool busy) {
   menuBar()->setEnabled(!busy);
   actions_.toolBar->setEnabled(!busy);
   area_->setEnabled(!busy);
+  // Shortcuts too take no command during a run.
+  if (busy)
+    DisableCommands(actions_);
+  else
+    UpdateCommands();
   if (busy)
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPageSetupDialog>
@@ -18,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "entry/project_session.h"
+#include "entry/user_message.h"
 #include "number_text.h"
 #include "views/dlg_pile_diagrams.h"
 #include "views/gl_window.h"
@@ -409,7 +409,7 @@ void TDlgBlock::SaveBitmapClick() {
   QString error;
   const bool saved = SaveBitmap(path, &error);
   QApplication::restoreOverrideCursor();
-  if (!saved) QMessageBox::information(this, windowTitle(), error);
+  if (!saved) ShowInformation(this, error, windowTitle());
 }
 
 void TDlgBlock::PrintTo(QPrinter& printer) {

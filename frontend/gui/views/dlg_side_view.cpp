@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "entry/project_session.h"
+#include "entry/user_message.h"
 #include "views/side_view_painter.h"
 
 namespace orvex::gui {
@@ -106,7 +106,7 @@ void TDlgSideView::SaveClick() {
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   QString error;
-  if (!SavePicture(path, &error)) QMessageBox::information(this, windowTitle(), error);
+  if (!SavePicture(path, &error)) ShowInformation(this, error, windowTitle());
 }
 
 }  // namespace orvex::gui

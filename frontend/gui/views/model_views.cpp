@@ -3,7 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "entry/area_placement.h"
+#include "entry/child_windows.h"
 #include "entry/project_session.h"
 #include "views/dlg_block.h"
 #include "views/dlg_side_view.h"
@@ -13,32 +13,16 @@ namespace orvex::gui {
 
 namespace {
 
-template <class Window>
-Window* FindWindow(QMdiArea& area) {
-  for (QMdiSubWindow* sub : area.subWindowList())
-    if (auto* window = qobject_cast<Window*>(sub->widget())) return window;
-  return nullptr;
-}
-
 // Shows `window` in its own child window of `area`, freed when closed.
-void AddToArea(QMdiArea& area, QWidget* window) {
-  QMdiSubWindow* sub = area.addSubWindow(window);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->resize(window->size());
-  sub->show();
-  KeepInsideArea(*sub);
-}
+void AddToArea(QMdiArea& area, QWidget* window) { AddChildWindow(area, window, window->size()); }
 
 void Activate(QWidget* window) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-    sub->showNormal();
-    sub->mdiArea()->setActiveSubWindow(sub);
-  }
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) ActivateChildWindow(*sub);
 }
 
 }  // namespace
 
-TDlgBlock* Find3DView(QMdiArea& area) { return FindWindow<TDlgBlock>(area); }
+TDlgBlock* Find3DView(QMdiArea& area) { return FindChildWidget<TDlgBlock>(area); }
 
 void Show3DView(TProjectSession& session, QMdiArea& area) {
   TDlgBlock* view = Find3DView(area);
@@ -51,7 +35,7 @@ void Show3DView(TProjectSession& session, QMdiArea& area) {
 }
 
 void ShowElevationView(TProjectSession& session, QMdiArea& area) {
-  auto* view = FindWindow<TDlgSideView>(area);
+  auto* view = FindChildWidget<TDlgSideView>(area);
   if (view == nullptr) {
     view = new TDlgSideView(session);
     view->resize(700, 640);

@@ -1,0 +1,28 @@
+#include "project_rules.h"
+
+namespace orvex::frontend {
+
+bool SetDesignMethod(TProgramData& project, TMainTables& tables, int nlrfd) {
+  if (project.NLRFD == nlrfd) return false;
+  project.NLRFD = nlrfd;
+  ShowResistanceFactorsOf(project, tables);
+  return true;
+}
+
+void ShowResistanceFactorsOf(const TProgramData& project, TMainTables& tables) {
+  tables.ShowResistanceFactors(project.NLRFD == 1);
+}
+
+bool SetComputationMethod(TProgramData& project, int method) {
+  if (project.METHOD == method) return false;
+  project.METHOD = method;
+  return true;
+}
+
+void KeepOneOfLengthAndLoad(TProgramData& project, long double TProgramData::*given) {
+  if (project.*given <= 0) return;
+  if (given == &TProgramData::PD) project.LPD = 0;
+  if (given == &TProgramData::LPD) project.PD = 0;
+}
+
+}  // namespace orvex::frontend
