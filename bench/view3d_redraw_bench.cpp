@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "plot_project_of.h"
 #include "run_pipeline.h"
 #include "views/dlg_block.h"

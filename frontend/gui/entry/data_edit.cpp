@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "entry/user_message.h"
+#include "common/user_message.h"
 #include "entry_errors.h"
 #include "expression_evaluator.h"
 

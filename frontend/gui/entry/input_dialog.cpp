@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "data_file_ranges.h"
-#include "entry/project_session.h"
-#include "entry/user_message.h"
+#include "common/project_session.h"
+#include "common/user_message.h"
 
 namespace orvex::gui {
 

@@ -4,13 +4,13 @@
 #include <QMdiSubWindow>
 #include <functional>
 
-#include "entry/child_windows.h"
+#include "common/child_windows.h"
 #include "entry/fields_dialog.h"
 #include "entry/input_dialog.h"
 #include "entry/lengths_dialog.h"
 #include "entry/loading_dialog.h"
 #include "entry/option_dialogs.h"
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "entry/shaft_properties_dialog.h"
 #include "entry/soil_layers_dialog.h"
 

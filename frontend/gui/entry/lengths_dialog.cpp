@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "data_file_ranges.h"
-#include "entry/user_message.h"
+#include "common/user_message.h"
 #include "expression_evaluator.h"
 #include "number_text.h"
 #include "units.h"

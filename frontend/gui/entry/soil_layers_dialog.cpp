@@ -15,10 +15,10 @@
 #include <functional>
 
 #include "entry/data_edit.h"
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "entry/soil_data_dialog.h"
 #include "entry/soil_layers_model.h"
-#include "entry/user_message.h"
+#include "common/user_message.h"
 #include "data_file_ranges.h"
 #include "entry_errors.h"
 #include "layer_edit.h"

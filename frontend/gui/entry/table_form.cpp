@@ -10,7 +10,7 @@
 
 #include "entry/grid_table_model.h"
 #include "entry/table_grid.h"
-#include "entry/user_message.h"
+#include "common/user_message.h"
 
 namespace orvex::gui {
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "entry/grid_table_model.h"
-#include "entry/user_message.h"
+#include "common/user_message.h"
 
 namespace orvex::gui {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "entry/table_form.h"
 
 namespace orvex::gui {

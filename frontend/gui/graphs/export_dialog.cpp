@@ -16,8 +16,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "entry/project_session.h"
-#include "entry/user_message.h"
+#include "common/project_session.h"
+#include "common/user_message.h"
 #include "graph_workbook.h"
 
 namespace orvex::gui {

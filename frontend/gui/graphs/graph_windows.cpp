@@ -3,9 +3,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "entry/child_windows.h"
-#include "entry/project_session.h"
-#include "entry/user_message.h"
+#include "common/child_windows.h"
+#include "common/project_session.h"
+#include "common/user_message.h"
 #include "graph_model.h"
 #include "graph_view.h"
 #include "graphs/plot_form.h"

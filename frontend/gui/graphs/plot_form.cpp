@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <span>
 
-#include "entry/user_message.h"
+#include "common/user_message.h"
 #include "file_replace.h"
 #include "graph_csv.h"
 #include "graph_painter.h"

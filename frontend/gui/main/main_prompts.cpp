@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "entry/user_message.h"
+#include "common/user_message.h"
 
 namespace orvex::gui {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "main/main_actions.h"
 #include "main/main_prompts.h"
 #include "main/main_settings.h"

@@ -16,8 +16,8 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
-#include "entry/project_session.h"
-#include "entry/user_message.h"
+#include "common/project_session.h"
+#include "common/user_message.h"
 #include "number_text.h"
 #include "views/dlg_pile_diagrams.h"
 #include "views/gl_window.h"

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "entry/project_session.h"
-#include "entry/user_message.h"
+#include "common/project_session.h"
+#include "common/user_message.h"
 #include "views/side_view_painter.h"
 
 namespace orvex::gui {

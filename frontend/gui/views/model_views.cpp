@@ -3,8 +3,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "entry/child_windows.h"
-#include "entry/project_session.h"
+#include "common/child_windows.h"
+#include "common/project_session.h"
 #include "views/dlg_block.h"
 #include "views/dlg_side_view.h"
 #include "views/gl_window.h"

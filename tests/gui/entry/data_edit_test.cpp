@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "entry/user_message.h"
+#include "common/user_message.h"
 #include "gui_test_support.h"
 
 namespace orvex::gui {

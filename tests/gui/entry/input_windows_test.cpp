@@ -16,8 +16,8 @@
 #include "entry/input_dialog.h"
 #include "entry/table_form.h"
 #include "entry/lengths_dialog.h"
-#include "entry/project_session.h"
-#include "entry/user_message.h"
+#include "common/project_session.h"
+#include "common/user_message.h"
 #include "gui_test_support.h"
 
 namespace orvex::gui {

@@ -10,7 +10,7 @@
 
 #include "entry/data_edit.h"
 #include "entry/soil_data_pages.h"
-#include "entry/user_message.h"
+#include "common/user_message.h"
 #include "gui_test_support.h"
 #include "layer_layouts.h"
 #include "soil_test_support.h"

@@ -16,7 +16,7 @@
 #include "entry/input_windows.h"
 #include "entry/soil_data_dialog.h"
 #include "entry/soil_layers_model.h"
-#include "entry/user_message.h"
+#include "common/user_message.h"
 #include "gui_test_support.h"
 #include "layer_layouts.h"
 #include "soil_test_support.h"

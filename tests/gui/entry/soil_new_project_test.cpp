@@ -15,7 +15,7 @@
 #include "entry/soil_data_dialog.h"
 #include "entry/soil_layers_dialog.h"
 #include "entry/soil_layers_model.h"
-#include "entry/user_message.h"
+#include "common/user_message.h"
 #include "gui_test_support.h"
 #include "run_pipeline.h"
 #include "soil_test_support.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "layer_edit.h"
 #include "main_tables.h"
 

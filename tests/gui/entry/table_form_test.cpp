@@ -6,9 +6,9 @@
 
 #include "column_types.h"
 #include "entry/grid_table_model.h"
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "entry/table_grid.h"
-#include "entry/user_message.h"
+#include "common/user_message.h"
 #include "gui_test_support.h"
 
 namespace orvex::gui {

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <memory>
 
-#include "entry/project_session.h"
-#include "entry/user_message.h"
+#include "common/project_session.h"
+#include "common/user_message.h"
 #include "graph_workbook.h"
 #include "gui_test_support.h"
 #include "plot_data_reader.h"

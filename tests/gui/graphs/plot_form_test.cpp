@@ -20,7 +20,7 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "graph_model.h"
 #include "graphs/caption_dialog.h"
 #include "graphs/curve_list_dialogs.h"

@@ -10,7 +10,7 @@
 #include "entry/data_edit.h"
 #include "entry/input_dialog.h"
 #include "entry/input_windows.h"
-#include "entry/user_message.h"
+#include "common/user_message.h"
 #include "gui_test_support.h"
 #include "main_window_fixture.h"
 #include "main/window_caption.h"

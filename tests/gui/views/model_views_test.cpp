@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "gui_test_support.h"
 #include "plot_project_of.h"
 #include "run_pipeline.h"

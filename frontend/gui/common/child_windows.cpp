@@ -1,8 +1,8 @@
-#include "entry/child_windows.h"
+#include "common/child_windows.h"
 
 #include <QMdiArea>
 
-#include "entry/area_placement.h"
+#include "common/area_placement.h"
 
 namespace orvex::gui {
 

@@ -1,4 +1,4 @@
-#include "entry/area_placement.h"
+#include "common/area_placement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

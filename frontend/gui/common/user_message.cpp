@@ -1,4 +1,4 @@
-#include "entry/user_message.h"
+#include "common/user_message.h"
 
 #include <QApplication>
 #include <QMessageBox>

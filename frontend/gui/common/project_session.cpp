@@ -1,4 +1,4 @@
-#include "entry/project_session.h"
+#include "common/project_session.h"
 
 namespace orvex::gui {
 
