@@ -118,7 +118,9 @@ TRunResult RunDataFile(const fs::path& dataFile, const fs::path& engineDirectory
     result.status = engine(kEngineRunCode);
   }
 
-  result.message = result.status == 0 ? kCompletedMessage : kCompletedWithErrorsMessage;
+  result.message = result.status == 0                   ? kCompletedMessage
+                   : result.status == kEngineFileStatus ? kOutputsIncompleteMessage
+                                                        : kCompletedWithErrorsMessage;
   result.report = IfExists(files.report);
   result.plot = IfExists(files.plot);
   result.runtime = IfExists(files.runtime);
@@ -155,6 +157,9 @@ std::string RunEndMessage(const TRunResult& result) {
   const std::vector<std::string> errors = EngineErrorLines(result);
   if (!errors.empty()) message += "\n";
   for (const std::string& line : errors) message += "\n" + line;
+  if (errors.empty() && result.status == kEngineFileStatus) {
+    message += "\n\nThe report and the run-time message file could not take the engine's message either: the disk may be full.";
+  }
   // The data file's warnings did not stop the run, but the results stand on them.
   if (!result.warnings.empty()) message += "\n";
   for (const TDataFileProblem& warning : result.warnings) {
