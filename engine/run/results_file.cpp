@@ -109,6 +109,12 @@ std::string ResultsText(const Problem& p, const CapacityRun& run, const CurveRes
     } else {
       w.Record("RESULT - 0 0 0 0 0 0");
     }
+    for (const BaseZoneReach& reach : c.baseZone) {
+      const CapacityRow& row = r.rows[static_cast<size_t>(c.finalRow)];
+      w.Record("BASE-ZONE " + std::to_string(static_cast<int>(r.layers[static_cast<size_t>(row.tipLayer)].criterion)) +
+               " " + std::to_string(reach.layer + 1) + " " + std::to_string(reach.criterion) + " " +
+               Number(100.0f * reach.share));
+    }
     for (const CapacityRow& row : r.rows) {
       const Layer& layer = r.layers[static_cast<size_t>(row.layer)];
       w.Record("ROW " + w.Length(static_cast<float>(row.length)) + " " + std::to_string(row.layer + 1) + " " +

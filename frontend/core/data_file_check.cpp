@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "base_zone_warnings.h"
 #include "data_file_layout.h"
 #include "data_file_ranges.h"
 #include "number_text.h"
@@ -190,6 +191,12 @@ class TDataFileChecker {
     // Only a profile read without error says where the soil ends.
     if (options[options_item::kMethod] == 2.0 && !HasErrors(problems_)) {
       CheckRoomBelowTheBase(shaft, soil[2], profileEnd, soilLine);
+      if (soil[2] && shaft[0] && shaft[2]) {
+        for (std::string& warning : ProposedLengthBaseZoneWarnings(*soil[2], *shaft[0], *shaft[2], layers_,
+                                                                   units_ == TUnitSystem::SI)) {
+          Warning(soilLine, 3, std::move(warning));
+        }
+      }
     }
   }
 
@@ -262,6 +269,7 @@ class TDataFileChecker {
                     (layer == 1 ? std::string("the ground surface, 0") : Word(previousHeaderLine_, 1)) + ")");
       }
       top = bottom;
+      if (bottom) layers_.push_back({code, *bottom});
       previousHeaderLine_ = headerLine;
       const std::string name = std::string(criterion->name) + " layer " + std::to_string(layer);
       for (const char* end : {"top", "bottom"}) {
@@ -473,6 +481,7 @@ class TDataFileChecker {
   TDataFileFormat format_;
   TUnitSystem units_ = TUnitSystem::English;
   TCriterionLayout earlierCriterion_;
+  std::vector<TBaseZoneLayer> layers_;  // code and bottom of every layer read
   std::vector<TDataFileProblem> problems_;
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "test_support.h"
 
 namespace orvex {
@@ -67,6 +69,32 @@ TEST(AcceptedValues, AreCheckedSoundRunAndConverted) {
     const test::OrvexOutcome convert = RunOrvex({"convert", data.string(), (dir / "converted.ox8d").string()});
     EXPECT_EQ(convert.exitCode, 0) << convert.out << convert.err;
   }
+}
+
+// The base of a 1.2 m shaft in dense sand, 1.3 m above weak rock, averages
+// the rock: the check names the share of the averaging weight in the rock,
+// the run the share of the base resistance, which replaces it.
+TEST(BaseZoneWarning, NamesTheLengthTheLayerAndItsShare) {
+  const std::string data = test::TestData("sand_tip_above_weak_rock_si.ox8d").string();
+  const test::OrvexOutcome check = RunOrvex({"check", data});
+  EXPECT_EQ(check.exitCode, 0) << check.out;
+  // 10 m is 33 ft; 2 × 3.94 ft gives 7 ft below the tip, weights 0 to 0.57,
+  // and the rock below 37 ft takes the last three: 1.543 of 2.571.
+  EXPECT_TRUE(Contains(check.err, ":5: item 3: warning: the base resistance of the proposed length 10 m averages the "
+                                  "ground two base diameters (2.134 m) below its tip in sand: layer 2 (weak rock) "
+                                  "takes 60.0 % of the averaging weight"))
+      << check.err;
+
+  test::ScratchDir dir("base-zone");
+  const fs::path copy = test::CopyInto(data, dir.path(), "pier.ox8d");
+  const test::OrvexOutcome run = RunOrvex({"run", "--json", copy.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  const std::string warnings = nlohmann::json::parse(run.out).at(0).at("warnings").dump();
+  EXPECT_TRUE(Contains(warnings, "the base resistance of case 1 (length 10.059 m, tip in sand) averages the ground two "
+                                 "base diameters below its tip: layer 2 (weak rock), which the shaft does not reach, "
+                                 "gives "))
+      << warnings;
+  EXPECT_FALSE(Contains(warnings, "averaging weight")) << warnings;
 }
 
 }  // namespace
