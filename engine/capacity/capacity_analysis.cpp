@@ -119,6 +119,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
     row.unitBase = problem.isUplift() || shaft.baseArea <= 0.0f ? 0.0f : qb / shaft.baseArea;
     result.rows.push_back(row);
   }
+  result.bases = std::move(bases);
   return result;
 }
 

@@ -39,6 +39,7 @@ struct CaseResult {
   std::vector<Layer> layers;         // the profile with its bottoms rounded
   std::vector<DepthResult> depths;   // sweep order
   std::vector<CapacityRow> rows;     // every whole-foot length with two base diameters of soil below
+  PointBaseTable bases;              // the point base values by depth that the rows average
   std::vector<CaseNote> notes;       // in sweep order
   std::vector<std::string> methodMessages;  // the geomaterial methods' own run-time lines
   std::vector<std::string> rockMessages;    // the rock methods' lines for "ROCKMSG.DAT"

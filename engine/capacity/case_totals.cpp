@@ -8,9 +8,9 @@ namespace {
 constexpr float kConcretePerCubicYard = 4050.0f;  // lb, 150 lb/ft³
 constexpr float kWaterUnitWeightPcf = 62.4f;
 
-float Weight(float x) { return x <= 0.5f ? 1.2f * x : 0.4f * (2.0f - x); }
-
 }  // namespace
+
+float BaseZoneWeight(float x) { return x <= 0.5f ? 1.2f * x : 0.4f * (2.0f - x); }
 
 void PointBaseTable::Store(int depth, float value, bool rock, int averagingFeet) {
   if (depth < 0) return;
@@ -52,7 +52,7 @@ float AveragedBase(const PointBaseTable& table, int tip, int averagingFeet, floa
     } else if (!table.RockAt(depth)) {
       lastSoil = value;
     }
-    const float w = Weight(static_cast<float>(k) / static_cast<float>(averagingFeet));
+    const float w = BaseZoneWeight(static_cast<float>(k) / static_cast<float>(averagingFeet));
     weighted += w * value;
     weights += w;
   }

@@ -34,6 +34,9 @@ struct PointBaseTable {
   int ZoneAt(int depth, int fallback) const;
 };
 
+// The averaging weight w(x) at x = k/nz.
+float BaseZoneWeight(float x);
+
 // Base resistance of a shaft whose tip is at depth `tip` (ft).
 float AveragedBase(const PointBaseTable& table, int tip, int averagingFeet, float stem);
 

@@ -171,7 +171,8 @@ void ReadDesignCharts(DataWords& words, Problem& p) {
   words.StartRecord();
   p.settlements.clear();
   for (int32_t i = 0; i < count; ++i) {
-    p.settlements.push_back(ReadBetween(words, "settlement value PDSETT", 0.0, Deepest(p), true));
+    // A settlement of 0 gives the load at no movement.
+    p.settlements.push_back(ReadBetween(words, "settlement value PDSETT", 0.0, Deepest(p)));
   }
   if (p.minLength == 0.0f) p.minLength = 0.3f * p.loadOrLength;
   if (p.lengthIncrement == 0.0f) p.lengthIncrement = p.isSI() ? 1.0f : 3.0f;
@@ -204,7 +205,8 @@ Bounds BoundsOf(const ParameterSlot& slot, const Problem& p) {
     case SlotBound::UnitWeight: return {0.0, fromInternal(kHeaviestUnitWeight)};
     case SlotBound::BlowCount: return {0.0, kMostBlows};
     case SlotBound::Strength: return {0.0, fromInternal(kStrongestSoil)};
-    case SlotBound::Limit: return {0.0, fromInternal(kHighestLimit)};
+    // A negative base limit imposes its magnitude; a negative side limit sets none.
+    case SlotBound::Limit: return {-fromInternal(kHighestLimit), fromInternal(kHighestLimit)};
     case SlotBound::Magnitude: break;
   }
   return {-kLargestParameter, kLargestParameter};

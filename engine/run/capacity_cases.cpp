@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iostream>
 
+#include "base/fixed_format.h"
+#include "capacity/criteria.h"
+#include "output/case_report.h"
 #include "run/run_control.h"
 #include "base/soil_profile.h"
 
@@ -38,6 +41,25 @@ const CapacityRow* MostEfficientRow(const AnalysedCase& c) {
     if (best == nullptr || rows[i].quPerVolume > best->quPerVolume) best = &rows[i];
   }
   return best;
+}
+
+// The base of the reported length rests, through the averaging zone below
+// its tip, on a layer it does not reach: named in the run-time file.
+std::vector<std::string> BaseZoneLines(const Problem& p, const CaseResult& r, const CapacityRow& row,
+                                       const std::vector<BaseZoneReach>& reaches) {
+  std::vector<std::string> lines;
+  const Criterion tip = r.layers[static_cast<size_t>(std::max(row.tipLayer, 0))].criterion;
+  for (const BaseZoneReach& reach : reaches) {
+    lines.push_back("                             **** WARNING ****");
+    lines.push_back("     THE BASE RESISTANCE OF THE SHAFT OF LENGTH" +
+                    fmt::F(ShownLength(p, static_cast<float>(row.length)), 8, 2) + (p.isSI() ? " M" : " FT") +
+                    " (TIP IN " + CriterionOf(tip).reportWord + ")");
+    lines.push_back("     AVERAGES THE GROUND TWO BASE DIAMETERS BELOW THE TIP: LAYER" + fmt::I(reach.layer + 1, 3) + " (" +
+                    CriterionOf(static_cast<Criterion>(reach.criterion)).reportWord + ") GIVES" +
+                    fmt::F(100.0 * reach.share, 6, 1) + " % OF IT.");
+    lines.push_back("     THE SHAFT DOES NOT REACH THAT LAYER; CHECK THE LENGTH AGAINST THE GROUND AT ITS TIP.");
+  }
+  return lines;
 }
 
 }  // namespace
@@ -77,6 +99,8 @@ AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& p, const std::
   c.result = AnalyseCapacity(p, estimates, stem);
   c.finalRow = FinalRow(p, c.result.rows);
   const CaseResult& r = c.result;
+  // A pulled shaft has no base resistance.
+  if (c.finalRow >= 0 && !p.isUplift()) c.baseZone = BaseZoneReaches(r, r.rows[static_cast<size_t>(c.finalRow)]);
 
   WriteBoth(ctx, CaseBanner(caseNumber, lengthVariation, diameterVariation));
   ctx.runtime.Line();
@@ -85,6 +109,7 @@ AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& p, const std::
   if (p.method == 2) ctx.ReportAndRuntime(ShaftLengthLine(p));
 
   Write(ctx.runtime, RuntimeNotes(r));
+  if (!c.baseZone.empty()) Write(ctx.runtime, BaseZoneLines(p, r, r.rows[static_cast<size_t>(c.finalRow)], c.baseZone));
   if (r.rows.empty()) Write(ctx.runtime, ShortProfileMessage());
   if (p.method == 2 && !r.rows.empty() && static_cast<float>(r.rows.back().length) < p.proposedDepth() - 0.5f) {
     // The table ends above the proposed length: say so rather than let its

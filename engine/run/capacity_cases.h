@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "capacity/base_zone.h"
 #include "capacity/capacity_analysis.h"
 #include "output/case_report.h"
 #include "capacity/coefficient_estimates.h"
@@ -35,6 +36,9 @@ struct AnalysedCase {
   int diameterVariation = 1;
   CaseResult result;
   int finalRow = -1;  // the row where the case ends; -1: the design load was not reached
+  // Layers of another criterion than the tip's that the base of the final
+  // row averages, with their share of its base resistance.
+  std::vector<BaseZoneReach> baseZone;
 };
 
 struct CapacityRun {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/text_file.h"
 #include "output/curve_units.h"
 
 namespace orvex::engine {
@@ -108,6 +109,12 @@ std::string ResultsText(const Problem& p, const CapacityRun& run, const CurveRes
     } else {
       w.Record("RESULT - 0 0 0 0 0 0");
     }
+    for (const BaseZoneReach& reach : c.baseZone) {
+      const CapacityRow& row = r.rows[static_cast<size_t>(c.finalRow)];
+      w.Record("BASE-ZONE " + std::to_string(static_cast<int>(r.layers[static_cast<size_t>(row.tipLayer)].criterion)) +
+               " " + std::to_string(reach.layer + 1) + " " + std::to_string(reach.criterion) + " " +
+               Number(100.0f * reach.share));
+    }
     for (const CapacityRow& row : r.rows) {
       const Layer& layer = r.layers[static_cast<size_t>(row.layer)];
       w.Record("ROW " + w.Length(static_cast<float>(row.length)) + " " + std::to_string(row.layer + 1) + " " +
@@ -133,19 +140,22 @@ bool WriteResultsFile(const std::string& path, const Problem& problem, const Cap
                       const CurveResults* curves) {
   const std::string temporary = path + ".part";
   {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << ResultsText(problem, run, curves);
-    out.flush();
-    if (!out) {
-      out.close();
+    TextFile out;
+    if (!out.Open(temporary)) return false;
+    const std::string text = ResultsText(problem, run, curves);
+    // The text ends its last line itself.
+    out.Line(std::string_view(text).substr(0, text.empty() ? 0 : text.size() - 1));
+    if (!out.Close()) {
       std::remove(temporary.c_str());
       return false;
     }
   }
   std::error_code ec;
   std::filesystem::rename(temporary, path, ec);
-  if (ec) std::remove(temporary.c_str());
+  if (ec) {
+    std::remove(temporary.c_str());
+    RecordWriteFailure(path, ec.value());
+  }
   return !ec;
 }
 

@@ -11,6 +11,7 @@
 //   CASE <number> <length variation> <diameter variation>
 //   SHAFT <stem diameter> <base diameter>
 //   RESULT <length | -> <qs> <qb> <qu> <design side> <design base> <design total>
+//   BASE-ZONE <tip criterion> <layer> <criterion> <share %>   (none or more)
 //   ROW <depth> <layer> <criterion> <fs> <qs> <qb unit> <qb> <qu> <qbd> <qdn>
 //       <design side> <design base> <design total> <qu per volume>
 //   CURVE <TREND|UPPER|LOWER> <point count>
@@ -28,7 +29,9 @@
 // design, the factored resistances LRFD QS, LRFD QB, LRFD QU in LRFD. In
 // uplift qb is the weight of the shaft. Every ROW is one whole foot of shaft
 // length. Values are in the run's unit system (UNIT-NAMES); layers count from
-// 1. BEST is absent when no case produced a row. A file missing its END line
+// 1. A BASE-ZONE record names a layer of another criterion than the tip's
+// that the base resistance of RESULT averages below the tip, and the share of
+// that base resistance its depths give. BEST is absent when no case produced a row. A file missing its END line
 // was cut short.
 //
 // Once the load-settlement analysis has succeeded the file is written again

@@ -110,6 +110,26 @@ void RefuseStarredResults(RunContext& ctx) {
   ctx.status = status::kLimitExceeded;
 }
 
+// Closes the files of the run. A file that was not written whole (a full
+// disk, a lost device) ends the run with status 11 naming it, in the report
+// and the run-time file when they can still take it and on the error stream.
+void RefuseCutFiles(RunContext& ctx) {
+  TextFile* const kept[] = {&ctx.report, &ctx.plot, &ctx.runtime, &ctx.chart, &ctx.curve};
+  for (TextFile* file : kept) file->Flush();
+  size_t reported = 0;
+  for (int round = 0; round < 2 && reported < WriteFailures().size(); ++round) {
+    for (; reported < WriteFailures().size(); ++reported) {
+      const WriteFailure& failure = WriteFailures()[reported];
+      std::cerr << "ORVEX engine: " << failure.path << " was not written whole: " << failure.reason << '\n';
+      WriteFileError(ctx, "CANNOT WRITE " + failure.path + " WHOLE: " + failure.reason);
+      ctx.ReportAndRuntime("     THE OUTPUTS OF THIS RUN ARE INCOMPLETE; FREE SPACE OR CHOOSE ANOTHER FOLDER AND RUN AGAIN.");
+    }
+    // The error block itself may fail on a full disk: that is recorded too.
+    for (TextFile* file : kept) file->Close();
+  }
+  if (!WriteFailures().empty() && ctx.status < status::kRunControlError) ctx.status = status::kFileOpenError;
+}
+
 }  // namespace
 
 bool ReadRunNames(const std::string& path, RunNames& names, std::string& error) {
@@ -206,6 +226,7 @@ int32_t RunEngine(int32_t code) {
 
   RunContext ctx;
   fmt::ResetStarredFields();
+  ClearWriteFailures();
   std::string error;
   if (!ReadRunNames("names.dat", ctx.names, error)) {
     std::cerr << "ORVEX engine: " << error << '\n';
@@ -259,11 +280,7 @@ int32_t RunEngine(int32_t code) {
   AppendAs80(ctx.names.plotScratch, ctx.plot);
   AppendAs80(kTzDiamFile, ctx.plot);
   AppendAs80(ctx.names.plotScratch2, ctx.plot);
-  ctx.report.Close();
-  ctx.plot.Close();
-  ctx.runtime.Close();
-  ctx.chart.Close();
-  ctx.curve.Close();
+  RefuseCutFiles(ctx);
   return ctx.status;
 }
 

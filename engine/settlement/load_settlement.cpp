@@ -60,7 +60,9 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
     SegmentSetup& s = setups[static_cast<size_t>(i)];
     s.midDepth = shaft.length - (static_cast<float>(i) + 0.5f) * delta;
     s.stiffness = AxialStiffnessAt(shaft, s.midDepth);
-    s.carriesSide = s.midDepth >= shaft.upperExclusion;
+    // Springs act where the capacity counts side resistance: below the upper
+    // exclusion zone and above the bottom exclusion zone and the bell.
+    s.carriesSide = s.midDepth >= shaft.upperExclusion && s.midDepth <= shaft.length - shaft.sideExclusionBelow;
     FindCurves(side, s.midDepth, s);
   }
   return setups;

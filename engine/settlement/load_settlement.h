@@ -27,6 +27,9 @@ struct ShaftModel {
   float modulus = 0.0f;                 // E, psi
   float upperExclusion = 0.0f;          // depth above which the side carries nothing, in
   float bellAndBottomExclusion = 0.0f;  // bell height plus bottom exclusion zone, in
+  // The whole feet of that zone the capacity grid counts no side resistance
+  // in, in: no spring acts below length - sideExclusionBelow.
+  float sideExclusionBelow = 0.0f;
   int segments = 0;                     // n: the rows of the capacity table of this length
 };
 

@@ -81,11 +81,19 @@ CurvePoints Scale(const Shape& shape, CurveBound bound, float movementScale, flo
   return points;
 }
 
-// The capacity rows as a table of (depth in, fs psi).
-std::vector<DepthValue> RowTable(const std::vector<CapacityRow>& rows) {
+// The capacity rows as a table of (depth in, fs psi), each row at the depth of
+// the soil whose side resistance it holds.
+std::vector<DepthValue> RowTable(const std::vector<CapacityRow>& rows, int rowOffsetFeet) {
   std::vector<DepthValue> table;
   table.reserve(rows.size());
-  for (const auto& row : rows) table.push_back({static_cast<float>(row.length) * kInchesPerFoot, row.unitSide * kPsiPerTsf});
+  for (const auto& row : rows) {
+    table.push_back({static_cast<float>(row.length - rowOffsetFeet) * kInchesPerFoot, row.unitSide * kPsiPerTsf});
+  }
+  return table;
+}
+
+std::vector<DepthValue> ShiftedUp(std::vector<DepthValue> table, int feet) {
+  for (auto& point : table) point.depth -= static_cast<float>(feet) * kInchesPerFoot;
   return table;
 }
 
@@ -211,12 +219,16 @@ LoadTransferCurves BuildLoadTransferCurves(const CurveInputs& in, CurveBound bou
     }
   }
 
-  const std::vector<DepthValue> rows = RowTable(in.rows);
+  // The rows reach the tip; the soil they describe ends the bottom exclusion
+  // zone and the bell higher up, and a curve below it takes the deepest value
+  // (the load-settlement computation lets no spring act there).
+  const std::vector<DepthValue> rows = RowTable(in.rows, in.rowOffsetFeet);
+  const std::vector<DepthValue> soilStrength = ShiftedUp(strength, in.rowOffsetFeet);
   const float diameter = in.stemDiameter * kInchesPerFoot;
   curves.side.reserve(depths.size());
   for (size_t i = 0; i < depths.size(); ++i) {
     const bool last = i + 1 == depths.size();
-    const float tmax = InterpolateDepthTable(last ? strength : rows, depths[i]);
+    const float tmax = InterpolateDepthTable(last ? soilStrength : rows, depths[i]);
     curves.side.push_back(ScaleSideCurve(in.layers[i / 5].criterion, bound, depths[i], diameter, tmax));
   }
 
@@ -235,7 +247,7 @@ std::vector<SideCurve> BuildAdditionalCurves(const CurveInputs& in, const std::v
                                              const std::vector<float>& depthsFt, CurveBound bound) {
   std::vector<SideCurve> curves;
   if (profile.empty()) return curves;
-  const std::vector<DepthValue> rows = RowTable(in.rows);
+  const std::vector<DepthValue> rows = RowTable(in.rows, in.rowOffsetFeet);
   const float diameter = in.stemDiameter * kInchesPerFoot;
   for (float depthFt : depthsFt) {
     auto layer = std::find_if(profile.begin(), profile.end(),

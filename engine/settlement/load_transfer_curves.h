@@ -72,6 +72,10 @@ struct CurveInputs {
   float baseResistance = 0.0f;     // QB of the analysed length, tons
   float tipDepth = 0.0f;           // analysed length, ft
   int tipCriterion = 0;
+  // Whole feet of bottom exclusion zone and bell between a row's length and
+  // the grid depth whose side resistance the row holds (a row L describes the
+  // soil at L - rowOffsetFeet): each curve reads the soil at its own depth.
+  int rowOffsetFeet = 0;
 };
 
 // A refusal of the curve routine: the status and the warning block. The
@@ -124,7 +128,7 @@ LoadTransferCurves BuildLoadTransferCurves(const CurveInputs& in, CurveBound bou
 
 // Side curves at requested depths (ft), only printed. Each takes the criterion
 // of the first layer of the whole profile whose bottom is not above the depth
-// and its tmax from the capacity rows, a depth below the last row taking the
+// and its tmax from the capacity rows (at the soil's own depth, as above), a depth below the last row taking the
 // last row's value (a requested depth below the tip is no reason to stop).
 std::vector<SideCurve> BuildAdditionalCurves(const CurveInputs& in, const std::vector<CurveLayer>& profile,
                                              const std::vector<float>& depthsFt, CurveBound bound);

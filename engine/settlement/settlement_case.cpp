@@ -65,6 +65,11 @@ std::optional<SettlementCase> CaseAtLength(const DiameterCapacity& capacity, con
   m.upperExclusion = static_cast<float>(UpperExclusionFeet(options.topExclusion)) * kInchesPerFoot;
   m.bellAndBottomExclusion =
       (capacity.bellHeight + static_cast<float>(BottomExclusionFeet(options.bottomExclusion))) * kInchesPerFoot;
+  // A row holds the side resistance of the soil these whole feet above its
+  // length, as the capacity grid stores it.
+  const int rowOffset = RoundToFoot(static_cast<float>(BottomExclusionFeet(options.bottomExclusion)) + capacity.bellHeight);
+  in.rowOffsetFeet = rowOffset;
+  m.sideExclusionBelow = static_cast<float>(rowOffset) * kInchesPerFoot;
   m.segments = static_cast<int>(in.rows.size());
   return c;
 }

@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "base_zone_warnings.h"
 #include "data_file_layout.h"
 #include "data_file_ranges.h"
 #include "number_text.h"
@@ -71,6 +73,44 @@ std::optional<double> ParseNumber(const std::string& word) {
   const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// The length of the UTF-8 sequence at `i`, or 0 when the bytes there are none.
+std::size_t Utf8Length(const std::string& text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// A word of the file as a message shows it: control characters, DEL and
+// bytes that are no UTF-8 text written as \xHH, so that a binary file's
+// bytes never reach the terminal as they are.
+std::string ShownWord(const std::string& word) {
+  std::string shown;
+  for (std::size_t i = 0; i < word.size();) {
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      shown += word[i++];
+      continue;
+    }
+    if (c >= 0x80) {
+      if (const std::size_t length = Utf8Length(word, i)) {
+        shown.append(word, i, length);
+        i += length;
+        continue;
+      }
+    }
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+    shown += escaped;
+    ++i;
+  }
+  return shown;
 }
 
 bool IsWholeInt32(double value) {
@@ -151,6 +191,12 @@ class TDataFileChecker {
     // Only a profile read without error says where the soil ends.
     if (options[options_item::kMethod] == 2.0 && !HasErrors(problems_)) {
       CheckRoomBelowTheBase(shaft, soil[2], profileEnd, soilLine);
+      if (soil[2] && shaft[0] && shaft[2]) {
+        for (std::string& warning : ProposedLengthBaseZoneWarnings(*soil[2], *shaft[0], *shaft[2], layers_,
+                                                                   units_ == TUnitSystem::SI)) {
+          Warning(soilLine, 3, std::move(warning));
+        }
+      }
     }
   }
 
@@ -223,6 +269,7 @@ class TDataFileChecker {
                     (layer == 1 ? std::string("the ground surface, 0") : Word(previousHeaderLine_, 1)) + ")");
       }
       top = bottom;
+      if (bottom) layers_.push_back({code, *bottom});
       previousHeaderLine_ = headerLine;
       const std::string name = std::string(criterion->name) + " layer " + std::to_string(layer);
       for (const char* end : {"top", "bottom"}) {
@@ -305,7 +352,7 @@ class TDataFileChecker {
     if (line->words.size() > layout.size() && !layout.empty()) {
       const int extra = static_cast<int>(layout.size()) + 1;
       Problem(line->number, extra,
-              "unexpected word \"" + line->words[layout.size()] + "\" after the last item (" + layout.back().name +
+              "unexpected word \"" + ShownWord(line->words[layout.size()]) + "\" after the last item (" + layout.back().name +
                   ")");
     }
     return values;
@@ -319,12 +366,12 @@ class TDataFileChecker {
     if (value && item.kind == TWordKind::Integer && !IsWholeInt32(*value)) value.reset();
     if (!value) {
       Problem(line.number, itemNumber,
-              std::string("expected ") + KindText(item.kind) + " (" + item.name + "), found \"" + word + "\"");
+              std::string("expected ") + KindText(item.kind) + " (" + item.name + "), found \"" + ShownWord(word) + "\"");
       return std::nullopt;
     }
     const std::string violation = RuleViolation(item.rule, *value);
     if (!violation.empty()) {
-      Problem(line.number, itemNumber, std::string(item.name) + " " + violation + ", found " + word);
+      Problem(line.number, itemNumber, std::string(item.name) + " " + violation + ", found " + ShownWord(word));
     }
     CheckRange(item.name, *value, line.number, itemNumber);
     return value;
@@ -338,6 +385,7 @@ class TDataFileChecker {
       }
     }
     if (const auto warning = UnitMixupWarning(name, value, units_)) Warning(line, item, *warning);
+    if (const auto warning = SpecialValueWarning(name, value, units_)) Warning(line, item, *warning);
   }
 
   // Record 5's third value is a load or a length, as the analysis mode says.
@@ -397,7 +445,7 @@ class TDataFileChecker {
 
   std::string Word(int lineNumber, std::size_t index) const {
     const std::vector<std::string>& words = lines_[static_cast<std::size_t>(lineNumber - 1)].words;
-    return index < words.size() ? words[index] : std::string();
+    return index < words.size() ? ShownWord(words[index]) : std::string();
   }
 
   // One error per item: the first says what is wrong with it.
@@ -433,6 +481,7 @@ class TDataFileChecker {
   TDataFileFormat format_;
   TUnitSystem units_ = TUnitSystem::English;
   TCriterionLayout earlierCriterion_;
+  std::vector<TBaseZoneLayer> layers_;  // code and bottom of every layer read
   std::vector<TDataFileProblem> problems_;
 };
 

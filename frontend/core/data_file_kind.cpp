@@ -27,8 +27,14 @@ int WordCount(const std::string& line) {
 TProgramData::FileFilter EarlierFormatOfText(const std::string& text) {
   std::istringstream lines(text);
   std::string line;
-  for (int record = 1; record <= 3; ++record)
-    if (!std::getline(lines, line)) return TProgramData::kFormat2012;
+  // The title is the whole first line, whatever it holds; the readers pass
+  // the blank lines between the records after it, and so does this count.
+  if (!std::getline(lines, line)) return TProgramData::kFormat2012;
+  for (int record = 2; record <= 3; ++record) {
+    do {
+      if (!std::getline(lines, line)) return TProgramData::kFormat2012;
+    } while (WordCount(line) == 0);
+  }
   return WordCount(line) >= 6 ? TProgramData::kFormat2012 : TProgramData::kFormat60;
 }
 

@@ -1,7 +1,8 @@
 // Which reader a data file needs, told from its name and, for the earlier
 // ".oxd" files, from its content: a 2012 file carries IMOD and NLRFD after
 // the first four words of record 3 (six words or more), a 6.0 file at most
-// an optional IMOD (four or five words).
+// an optional IMOD (four or five words). Record 3 is the second line with
+// words after the title: blank lines between records do not count.
 #pragma once
 
 #include <filesystem>

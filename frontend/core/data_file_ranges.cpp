@@ -16,7 +16,7 @@ constexpr double kDeepest = 1000, kDeepestSI = 304.8;
 // The finest step of lengths, diameters and output depths: 0.1 ft, in metres.
 constexpr double kFinestSI = 0.03048;
 constexpr const char* kDepthReason = "the engine analyses profiles down to 1000 ft (304.8 m)";
-constexpr const char* kLimitReason = "a limit above this lies beyond any soil or rock (0 = no limit)";
+constexpr const char* kLimitReason = "a limit of this magnitude lies beyond any soil or rock (0 = no limit)";
 
 // clang-format off
 const std::vector<TValueRange> kRanges = {
@@ -36,7 +36,7 @@ const std::vector<TValueRange> kRanges = {
     {"factor of safety on base resistance FSB", 1, 10, 1, 10, "", "", false, false, "below 1 the allowable load exceeds the ultimate"},
     {"resistance factor for side resistance RS", 0, 1, 0, 1, "", "", false, false, "a resistance factor never increases the resistance"},
     {"resistance factor for base resistance RB", 0, 1, 0, 1, "", "", false, false, "a resistance factor never increases the resistance"},
-    {"ratio of base to stem diameter RATIO", 1, 5, 1, 5, "", "", false, true, "a bell is wider than the stem and at most 5 times (0 = straight)"},
+    {"ratio of base to stem diameter RATIO", 1, 10, 1, 10, "", "", false, true, "a bell is wider than the stem and at most 10 times (0 = straight)"},
     {"bearing capacity coefficient Nc", 1, 20, 1, 20, "", "", false, true, "Nc of a deep foundation is about 9 (0 = estimated)"},
     {"adhesion factor alpha at the top", 0, 1, 0, 1, "", "", false, false, "adhesion never exceeds the cohesion (0 = estimated)"},
     {"adhesion factor alpha at the bottom", 0, 1, 0, 1, "", "", false, false, "adhesion never exceeds the cohesion (0 = estimated)"},
@@ -46,7 +46,7 @@ const std::vector<TValueRange> kRanges = {
     {"Poisson's ratio", 0, 0.5, 0, 0.5, "", "", false, false, "0.5 is an incompressible material"},
     {"RQD", 0, 100, 0, 100, "%", "%", false, false, "a percentage"},
     // Angles.
-    {"bell angle BELANGL", 1, 75, 1, 75, "degrees", "degrees", false, true, "a flatter bell cannot be drilled; below 1 degree there is no bell (0 = straight)"},
+    {"bell angle BELANGL", 1, 90, 1, 90, "degrees", "degrees", false, true, "at most 90 degrees to the vertical; below 1 degree the bell would stand taller than any profile (0 = straight)"},
     {"friction angle", 0, 60, 0, 60, "degrees", "degrees", false, false, "no soil has a friction angle above 60 degrees"},
     {"interface friction angle", 0, 60, 0, 60, "degrees", "degrees", false, false, "no soil has a friction angle above 60 degrees (0 = the friction angle)"},
     // Lengths and depths.
@@ -68,19 +68,23 @@ const std::vector<TValueRange> kRanges = {
     {"spacing of discontinuities", 0, kDeepest, 0, kDeepestSI, "ft", "m", false, false, kDepthReason},
     {"thickness of discontinuities", 0, 100, 0, 30, "ft", "m", false, false, "an open joint wider than 100 ft is a void, not a joint"},
     {"concrete slump", 0, 12, 0, 0.3, "in", "m", false, false, "concrete slumps at most about 12 in (0.3 m)"},
-    {"settlement PDSETT", 0, 100, 0, 2.54, "in", "m", true, false, "a settlement beyond 100 in (2.54 m) is a failed shaft"},
+    // A settlement of 0 gives the load at no movement, 0.
+    {"settlement PDSETT", 0, 100, 0, 2.54, "in", "m", false, false, "a settlement beyond 100 in (2.54 m) is a failed shaft"},
     // Loads.
     {"design load LPD", 0, 100000, 0, 889000, "tons", "kN", true, false, "no single shaft carries 100,000 tons (889,000 kN)"},
     // Unit weights.
-    {"total unit weight", 10, 200, 1.5, 31.4, "lbs/ft³", "kN/m³", false, false, "lighter than 10 lbs/ft³ is no soil, heavier than 200 lbs/ft³ no rock"},
+    // Below 50 lbs/ft³ the engine warns that it expects the total unit weight and goes on.
+    {"total unit weight", 0, 200, 0, 31.4, "lbs/ft³", "kN/m³", true, false, "heavier than 200 lbs/ft³ (31.4 kN/m³) is no soil or rock"},
     // Strengths and limits.
     {"cohesion", 0, 500000, 0, 24000, "lbs/ft²", "kN/m²", false, false, "stronger than this is rock; describe it as rock"},
     {"uniaxial compressive strength of rock", 0, 12000000, 0, 575000, "lbs/ft²", "kN/m²", true, false, "no rock is stronger than 575 MPa"},
     {"uniaxial compressive strength of concrete", 0, 3000000, 0, 144000, "lbs/ft²", "kN/m²", true, false, "no shaft concrete is stronger than 144 MPa"},
-    {"limit of unit side resistance QS", 0, 20000000, 0, 960000, "lbs/ft²", "kN/m²", false, false, kLimitReason},
-    {"limit of unit base resistance QB", 0, 20000000, 0, 960000, "lbs/ft²", "kN/m²", false, false, kLimitReason},
+    // A negative side limit sets no limit; a negative base limit imposes its
+    // magnitude as the unit base resistance. Both are warned of.
+    {"limit of unit side resistance QS", -20000000, 20000000, -960000, 960000, "lbs/ft²", "kN/m²", false, false, kLimitReason},
+    {"limit of unit base resistance QB", -20000000, 20000000, -960000, 960000, "lbs/ft²", "kN/m²", false, false, kLimitReason},
     // Moduli.
-    {"modulus of elasticity of the shaft EPILE", 0, 20000000, 0, 138000000, "lbs/in²", "kN/m²", true, false, "stiffer than 20,000,000 lbs/in² is no concrete"},
+    {"modulus of elasticity of the shaft EPILE", 0, 300000000, 0, 300000000, "lbs/in²", "kN/m²", true, false, "the shaft dialog takes at most 300,000,000"},
     {"elastic modulus of intact rock", 0, 20000000, 0, 138000000, "lbs/in²", "kN/m²", false, false, "no rock is stiffer than 138 GPa"},
     {"elastic modulus of rock core", 0, 20000000, 0, 138000000, "lbs/in²", "kN/m²", false, false, "no rock is stiffer than 138 GPa"},
     {"Young's modulus", 0, 20000000, 0, 138000000, "lbs/in²", "kN/m²", false, false, "no geomaterial is stiffer than 138 GPa (0 = not given)"},
@@ -135,6 +139,18 @@ std::optional<std::string> UnitMixupWarning(const std::string& item, double valu
   }
   if (item == "depth of the layer bottom" && si && value > 200) {
     return "a layer bottom at " + Figure(value) + " m looks like feet; this file is SI";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SpecialValueWarning(const std::string& item, double value, TUnitSystem units) {
+  const char* unit = units == TUnitSystem::SI ? " kN/m²" : " lbs/ft²";
+  if (item == "limit of unit base resistance QB" && value < 0) {
+    return "a negative limit of unit base resistance imposes a unit base resistance of " + Figure(-value) + unit +
+           " wherever the base rests in this layer, whatever the ground gives";
+  }
+  if (item == "limit of unit side resistance QS" && value < 0) {
+    return "a negative limit of unit side resistance sets no limit on the side resistance of this layer";
   }
   return std::nullopt;
 }

@@ -39,6 +39,10 @@ std::optional<std::string> RangeViolation(const TValueRange& range, double value
 // system, or nothing.
 std::optional<std::string> UnitMixupWarning(const std::string& item, double value, TUnitSystem units);
 
+// A value the analysis gives a special meaning that may surprise (a negative
+// limit of unit resistance), or nothing.
+std::optional<std::string> SpecialValueWarning(const std::string& item, double value, TUnitSystem units);
+
 // A rock modulus far from what the rock's strength suggests (modulus ratio
 // outside what rocks show), or nothing. Strength and modulus as written.
 std::optional<std::string> RockModulusWarning(double strength, double modulus, TUnitSystem units);

@@ -138,10 +138,15 @@ TResultCase ReadCase(Parser& p) {
   c.designBase = p.Real(6);
   c.designTotal = p.Real(7);
   for (;;) {
-    p.NextOrCutShort("a ROW, CURVE or END-CASE");
+    p.NextOrCutShort("a ROW, BASE-ZONE, CURVE or END-CASE");
     if (p.Key() == "END-CASE") return c;
     if (p.Key() == "CURVE") {
       c.curves.push_back(ReadCurve(p));
+      continue;
+    }
+    if (p.Key() == "BASE-ZONE") {
+      p.Expect("BASE-ZONE", 4);
+      c.baseZone.push_back({p.Integer(1), p.Integer(2), p.Integer(3), p.Real(4)});
       continue;
     }
     p.Expect("ROW", 14);

@@ -57,11 +57,21 @@ struct TDesignChart {
   std::vector<TChartRow> rows;
 };
 
+// A layer of another criterion than the tip's that the base resistance of
+// the case's length averages below the tip, and its share of that resistance.
+struct TBaseZoneReach {
+  int tipCriterion = 0;
+  int layer = 0;  // 1-based
+  int criterion = 0;
+  double sharePercent = 0;
+};
+
 struct TResultCase {
   int number = 0, lengthVariation = 0, diameterVariation = 0;
   double stemDiameter = 0, baseDiameter = 0;
   bool ended = false;  // false: the design load was not reached in this case
   double length = 0, qs = 0, qb = 0, qu = 0, designSide = 0, designBase = 0, designTotal = 0;
+  std::vector<TBaseZoneReach> baseZone;
   std::vector<TResultRow> rows;
   std::vector<TResultCurve> curves;  // trend, then the bounds; empty when none were computed
 };

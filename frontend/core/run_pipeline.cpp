@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base_zone_warnings.h"
 #include "data_file_kind.h"
 #include "results_file.h"
 #include "run_guards.h"
@@ -92,6 +93,27 @@ std::unique_ptr<TDynamicLibrary>& EngineLoader() {
   return loader;
 }
 
+namespace {
+
+// What the run found beyond the data file: the layers that the base of each
+// case's length averages without reaching them. They replace the data file's
+// reading of the same, which knew only the proposed length and the weights.
+void AddRunWarnings(TRunResult& result) {
+  const fs::path resultsFile = frontend::ResultsFileOf(result.files.data);
+  std::error_code ec;
+  if (result.status != 0 || !fs::is_regular_file(resultsFile, ec)) return;
+  std::vector<TDataFileProblem> found;
+  try {
+    found = frontend::BaseZoneWarnings(frontend::ReadResultsFile(resultsFile));
+  } catch (const frontend::EResultsError&) {
+    return;  // the runner names an unreadable results file itself
+  }
+  std::erase_if(result.warnings, IsBaseZoneWarning);
+  result.warnings.insert(result.warnings.end(), found.begin(), found.end());
+}
+
+}  // namespace
+
 TRunResult RunDataFile(const fs::path& dataFile, const fs::path& engineDirectory, const TRunHooks& hooks) {
   if (EngineLoader()) throw ERunError(kReinitializeMessage);
 
@@ -118,10 +140,13 @@ TRunResult RunDataFile(const fs::path& dataFile, const fs::path& engineDirectory
     result.status = engine(kEngineRunCode);
   }
 
-  result.message = result.status == 0 ? kCompletedMessage : kCompletedWithErrorsMessage;
+  result.message = result.status == 0                   ? kCompletedMessage
+                   : result.status == kEngineFileStatus ? kOutputsIncompleteMessage
+                                                        : kCompletedWithErrorsMessage;
   result.report = IfExists(files.report);
   result.plot = IfExists(files.plot);
   result.runtime = IfExists(files.runtime);
+  AddRunWarnings(result);
   return result;
 }
 
@@ -155,6 +180,9 @@ std::string RunEndMessage(const TRunResult& result) {
   const std::vector<std::string> errors = EngineErrorLines(result);
   if (!errors.empty()) message += "\n";
   for (const std::string& line : errors) message += "\n" + line;
+  if (errors.empty() && result.status == kEngineFileStatus) {
+    message += "\n\nThe report and the run-time message file could not take the engine's message either: the disk may be full.";
+  }
   // The data file's warnings did not stop the run, but the results stand on them.
   if (!result.warnings.empty()) message += "\n";
   for (const TDataFileProblem& warning : result.warnings) {

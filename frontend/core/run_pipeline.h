@@ -24,11 +24,17 @@ namespace orvex {
 inline constexpr const char* kEngineLibraryName = "Orvex2017_DLL.so";
 inline constexpr const char* kEngineEntryName = "IORVEX";
 inline constexpr int32_t kEngineRunCode = 4;
+// The engine's status for a file of the run that could not be opened or written whole.
+inline constexpr int32_t kEngineFileStatus = 11;
 
 inline constexpr const char* kReinitializeMessage = "Attempt to reinitialize DLL";
 inline constexpr const char* kInitializeFailedMessage = "Attempt to initialize DLL failed";
 inline constexpr const char* kCompletedMessage =
     "Computations are completed.\nPlease, check output file for results or error messages.";
+// Status 11: an output file could not be opened or written whole.
+inline constexpr const char* kOutputsIncompleteMessage =
+    "The outputs of the run could not be written whole, so the results are incomplete.\nPlease, free some space or "
+    "choose another folder, and run again.";
 inline constexpr const char* kCompletedWithErrorsMessage =
     "Computations are completed, but there may be errors.\nPlease, check output file for results or error messages.";
 

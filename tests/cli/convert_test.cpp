@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -46,6 +47,13 @@ TEST(ConvertCommand, EarlierFormatsComeOutCurrent) {
   // Its procedure code 3 meant beta: the beta procedure with the beta values.
   EXPECT_EQ(converted[8], "2 ");
   EXPECT_EQ(converted[9], "0.4 0.5 ");
+  // A blank line after the title: still the 2012 format, and the same project.
+  const test::OrvexOutcome spaced = test::RunOrvex({"convert", test::TestData("format_2012_blank_line_after_title.oxd").string(),
+                                                    (dir / "spaced.ox8d").string()});
+  ASSERT_EQ(spaced.exitCode, 0) << spaced.err;
+  const auto spacedLines = test::ReadLines(dir / "spaced.ox8d");
+  EXPECT_EQ(std::vector<std::string>(spacedLines.begin() + 1, spacedLines.end()),
+            std::vector<std::string>(converted.begin() + 1, converted.end()));
   const test::OrvexOutcome forced =
       test::RunOrvex({"convert", "--from", "6.0", test::TestData("format_2012_sand_procedure_3.oxd").string(),
                       (dir / "forced.ox8d").string()});

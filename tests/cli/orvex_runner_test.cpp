@@ -122,6 +122,9 @@ TEST(OrvexRunner, EarlierFormatIsCheckedAsItselfAndRunOnlyAfterConversion) {
   const std::string old = TestData("format_2012_sand_procedure_3.oxd").string();
   const test::OrvexOutcome check = RunOrvex({"check", old});
   EXPECT_EQ(check.exitCode, 0) << check.out;
+  // A blank line after the title does not make it a 6.0 file.
+  const test::OrvexOutcome spaced = RunOrvex({"check", TestData("format_2012_blank_line_after_title.oxd").string()});
+  EXPECT_EQ(spaced.exitCode, 0) << spaced.out;
   const test::OrvexOutcome run = RunOrvex({"run", old});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(Contains(run.err, "is in the 2012 format, which the engine does not read: convert it first")) << run.err;

@@ -175,5 +175,23 @@ TEST(RunTrust, DecimalCommaLocaleChangesNoByteOfTheOutputs) {
   }
 }
 
+// A file of the run that cannot be written whole (here the side file
+// TZDATA.DAT, which a single case writes, on a full device) is no completed
+// run: status 11, the file named, exit code 1, in the text and in JSON.
+TEST(RunTrust, ARunWhoseFilesWereNotWrittenWholeIsNotCompleted) {
+  ScratchDir dir("trust-full");
+  const fs::path data = CopyInto(TestData("minimal_sand.ox8d"), dir.path(), "pier.ox8d");
+  fs::create_symlink("/dev/full", dir / "TZDATA.DAT");
+
+  const test::OrvexOutcome run = RunOrvex({"run", data.string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_FALSE(Contains(run.out, "completed (status 0)")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "was not written whole (status 11)")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "CANNOT WRITE TZDATA.DAT WHOLE: No space left on device")) << run.out;
+
+  const nlohmann::json json = nlohmann::json::parse(RunOrvex({"run", "--json", data.string()}).out);
+  EXPECT_EQ(json.at(0).at("status"), 11) << json.dump();
+}
+
 }  // namespace
 }  // namespace orvex

@@ -94,6 +94,11 @@ TEST(DataFileCheck, FindsEveryProblemWithLineAndItem) {
        {{5, 2, "expected a real number (water table depth WTD), found \"nan\""},
         {5, 4, "expected a real number (factor of safety on side resistance FST), found \"inf\""},
         {5, 5, "expected a real number (factor of safety on base resistance FSB), found \"0x1A\""}}},
+      // Words of a binary file reach the terminal escaped; UTF-8 text stays as it is.
+      {"bytes that are no text", Edited({{5, std::string("1 \x1b[2J 30 \x01\xff") + " \xc3\xa9"}}),
+       {{5, 2, "expected a real number (water table depth WTD), found \"\\x1B[2J\""},
+        {5, 4, "expected a real number (factor of safety on side resistance FST), found \"\\x01\\xFF\""},
+        {5, 5, "expected a real number (factor of safety on base resistance FSB), found \"\xc3\xa9\""}}},
       {"cut in record 5", Edited({}, 4), {{5, 0, "the file ends early: expected the soil record"}}},
       {"cut in a layer", Edited({}, 8), {{9, 0, "the file ends early: expected the last lines of the sand layer 1"}}},
       {"empty file", "", {{1, 0, "the file ends early: expected the title"}}},

@@ -19,6 +19,8 @@ TEST(EarlierFormatOfText, TellsTheFormatByTheWordsOfRecordThree) {
       {"t\n1 \n2 1 1 1\n", TProgramData::kFormat60},           // no IMOD
       {"t\n1 \n2 1 1 1 0\n", TProgramData::kFormat60},         // optional IMOD
       {"t\r\n1 \r\n2 1 1 1 1 2\r\n", TProgramData::kFormat2012},  // IMOD NLRFD, CR LF
+      {"t\n\n1 \r\n \t\n2 1 1 1 1 2\n", TProgramData::kFormat2012},  // blank lines between records
+      {"\n1 \n\n2 1 1 1 0\n", TProgramData::kFormat60},          // a blank title
       {"t\n1\n", TProgramData::kFormat2012},                   // cut before record 3
       {"", TProgramData::kFormat2012},
   };
@@ -28,6 +30,7 @@ TEST(EarlierFormatOfText, TellsTheFormatByTheWordsOfRecordThree) {
 TEST(ReaderForFile, PicksByExtensionAndContent) {
   EXPECT_EQ(ReaderForFile(test::TestData("format_60_sand_over_clay.oxd")), TProgramData::kFormat60);
   EXPECT_EQ(ReaderForFile(test::TestData("format_2012_sand_procedure_3.oxd")), TProgramData::kFormat2012);
+  EXPECT_EQ(ReaderForFile(test::TestData("format_2012_blank_line_after_title.oxd")), TProgramData::kFormat2012);
   EXPECT_EQ(ReaderForFile("/jobs/Pier.OX8D"), TProgramData::kCurrentFormat);
   EXPECT_EQ(ReaderForFile("/no/such/old.OXD"), TProgramData::kFormat2012);
   EXPECT_FALSE(ReaderForFile("/jobs/pier.ox8o").has_value());

@@ -71,7 +71,7 @@ TEST(DataFileValidation, HostileNumbersAreRefusedWhereverTheyStand) {
       {4, 1, "99999999999"}, {4, 1, "-1e30"},  {4, 1, "1e-30"}, {4, 2, "1e30"},   {4, 7, "0"},
       {5, 2, "-1"},          {5, 3, "1e30"},   {5, 5, "0"},     {3, 4, "1e-30"},  {3, 3, "inf"},
       {3, 9, "x"},           {3, 2, "7"},      {7, 2, "1e30"},  {7, 3, "-1"},     {7, 5, "1e30"},
-      {7, 8, "nan"},         {10, 1, "1e30"},  {2, 1, "3"},     {6, 2, "1000.5"}, {7, 6, "-1"},
+      {7, 8, "nan"},         {10, 1, "1e30"},  {2, 1, "3"},     {6, 2, "1000.5"}, {7, 6, "-1e30"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = minimal;
@@ -102,8 +102,9 @@ TEST(DataFileValidation, RangesFollowTheFilesUnitSystem) {
   ASSERT_NE(ratio, nullptr);
   EXPECT_FALSE(RangeViolation(*ratio, 0, TUnitSystem::English));  // 0 = straight shaft
   EXPECT_TRUE(RangeViolation(*ratio, 0.5, TUnitSystem::English));
+  EXPECT_FALSE(RangeViolation(*ratio, 10, TUnitSystem::English));  // as the shaft dialog takes it
   EXPECT_EQ(*RangeViolation(*ratio, 0.5, TUnitSystem::English),
-            "expected from 1 to 5, or 0 (a bell is wider than the stem and at most 5 times (0 = straight))");
+            "expected from 1 to 10, or 0 (a bell is wider than the stem and at most 10 times (0 = straight))");
 }
 
 // A new item of the layout without a range would let any number through.

@@ -303,6 +303,17 @@ TEST(RunPipeline, EngineErrorLinesComeFromTheRunTimeFileForStatuses10To14) {
   result.warnings = {{5, 3, "the proposed length 90 ft leaves less", TProblemSeverity::Warning}};
   EXPECT_EQ(RunEndMessage(result),
             std::string(kCompletedMessage) + "\n\ns.ox8d:5: item 3: warning: the proposed length 90 ft leaves less");
+  // Files not written whole, and no room left for the engine's own message:
+  // the box never calls the run completed.
+  result.status = kEngineFileStatus;
+  result.message = kOutputsIncompleteMessage;
+  result.runtime.reset();
+  result.report.reset();
+  result.warnings.clear();
+  const std::string full = RunEndMessage(result);
+  EXPECT_EQ(full.rfind(kOutputsIncompleteMessage, 0), 0u) << full;
+  EXPECT_NE(full.find("the disk may be full"), std::string::npos) << full;
+  EXPECT_EQ(full.find("completed"), std::string::npos) << full;
 }
 
 }  // namespace

@@ -483,7 +483,7 @@ TEST(ReadProblem, LayerParametersBeyondTheirNaturalBoundAreRefused) {
       {11, 2, "1001", "total unit weight from 0 to 1000,"},
       {11, 5, "-5", "SPT blow count N from 0 to 1000,"},
       {7, 4, "2e6", "undrained shear strength from 0 to 1000000,"},
-      {7, 6, "-9e9", "limit of unit side resistance QS from 0 to 25000000,"},
+      {7, 6, "-9e9", "limit of unit side resistance QS from -25000000 to 25000000,"},
   };
   for (const auto& c : cases) ExpectOutOfRange(text, c.line, c.item, c.word, c.expected);
   // In SI the same bounds in whole kN/m³.

@@ -181,7 +181,10 @@ TEST_F(WholeRun, RockTipsInEachRockRunInBothUnitSystems) {
     EXPECT_EQ(Count(curves, s.unitLine), 4);
     EXPECT_EQ(Count(curves, "RUN 1: SIDE AND BASE RESISTANCE OF THE SOCKET"), 1);
     EXPECT_EQ(Count(curves, "RUN 2: BASE RESISTANCE ONLY"), 1);
-    EXPECT_EQ(Count(Read(".ox8r"), "WARNING"), 0);
+    // The 21 ft shaft ends in decomposed rock 4 ft above the weak rock, which
+    // its base resistance averages: the one warning of the run.
+    EXPECT_EQ(Count(Read(".ox8r"), "WARNING"), 1);
+    EXPECT_EQ(Count(Read(".ox8r"), "LAYER  3 (WEAK ROCK) GIVES"), 1);
 
     test::PlotFileSummary plot = test::ReadPlotFile(Read(".ox8p"), false, false);
     ASSERT_EQ(plot.trendLoads.size(), 3u);
