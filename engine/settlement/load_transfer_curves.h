@@ -117,6 +117,14 @@ bool UsesSandBaseShape(int criterion);
 // Resistance of a curve at a movement: linear between points, the last value
 // beyond the last point (side curves).
 float SideResistanceAt(const CurvePoints& points, float movement);
+// Whether a curve's movements never fall, as those of every curve of a finite
+// positive diameter do: only then may SideResistanceFrom find its brackets.
+bool MovementsAscend(const CurvePoints& points);
+// SideResistanceAt of a curve whose movements ascend, its bracket found by
+// walking from `bracket` (the upper point of an earlier call's bracket, kept
+// by the caller) instead of scanning from the first point: the iterations of
+// a segment move little, so the bracket mostly stays.
+float SideResistanceFrom(const CurvePoints& points, float movement, size_t& bracket);
 // The same, but the last segment is extended beyond the last point (base).
 float BaseLoadAt(const CurvePoints& points, float movement);
 
