@@ -158,5 +158,6 @@ std::string FreeReal(float x) {
 
 long long StarredFields() { return starredFields; }
 void ResetStarredFields() { starredFields = 0; }
+void AddStarredFields(long long count) { starredFields += count; }
 
 }  // namespace orvex::engine::fmt
