@@ -175,19 +175,6 @@ BaseCurve ScaleBaseCurve(int tipCriterion, CurveBound bound, float movementScale
   return {Scale(shape, bound, movementScaleIn, qmaxLb)};
 }
 
-namespace {
-
-// The resistance between points i-1 and i, or the last value beyond the last point (i = the point count).
-float ResistanceInBracket(const CurvePoints& points, size_t i, float movement) {
-  if (i == points.size()) return points.back().resistance;
-  const CurvePoint& a = points[i - 1];
-  const CurvePoint& b = points[i];
-  if (b.movement - a.movement <= 0.0f) return b.resistance;
-  return Lerp(a.movement, a.resistance, b.movement, b.resistance, movement);
-}
-
-}  // namespace
-
 float SideResistanceAt(const CurvePoints& points, float movement) {
   if (movement <= points.front().movement) return points.front().resistance;
   size_t i = 1;
@@ -200,18 +187,6 @@ bool MovementsAscend(const CurvePoints& points) {
     if (!(points[i].movement >= points[i - 1].movement)) return false;
   }
   return true;
-}
-
-float SideResistanceFrom(const CurvePoints& points, float movement, size_t& bracket) {
-  // At or before the first point, or not a number, the scan answers at once.
-  if (!(movement > points.front().movement)) return SideResistanceAt(points, movement);
-  // The first point at or beyond the movement, as the scan finds it: with
-  // ascending movements, every point before it lies below the movement.
-  size_t i = std::clamp<size_t>(bracket, 1, points.size());
-  while (i > 1 && movement <= points[i - 1].movement) --i;
-  while (i < points.size() && movement > points[i].movement) ++i;
-  bracket = i;
-  return ResistanceInBracket(points, i, movement);
 }
 
 float BaseLoadAt(const CurvePoints& points, float movement) {
