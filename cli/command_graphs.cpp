@@ -3,7 +3,6 @@
 // it): titles, axes, line names and point counts; with --json their points,
 // with --csv DIR one CSV file per graph; with --png DIR one picture per graph
 // and with --pdf FILE one page per graph, drawn as the window draws them.
-#include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -13,11 +12,14 @@
 #include "commands.h"
 #include "data_file_kind.h"
 #include "graph_csv.h"
-#include "graph_files.h"
+#include "draw/draw_graphs.h"
+#include "dynlib.h"
 #include "main_graphs.h"
 #include "plot_data_reader.h"
-#include "project_graphs.h"
+#include "project_graph_reader.h"
+#include "run_pipeline.h"
 #include "units.h"
+#include "write_failure.h"
 
 namespace orvex::cli {
 
@@ -33,10 +35,6 @@ struct GraphsOptions {
   std::string pngDir;
   std::string pdfFile;
 };
-
-// Pictures of a size that reads well on a report page: 9 by 6 inches at 96 pixels per inch.
-constexpr double kPicturePpi = 96;
-const QSize kPictureSize(864, 576);
 
 std::string Title(const TGraphPlot& graph) {
   const std::string& title = graph.UserCaption.empty() ? graph.fCaption : graph.UserCaption;
@@ -96,47 +94,20 @@ nlohmann::ordered_json ToJson(const std::string& file, const std::vector<TGraphP
   return {{"file", file}, {"graphs", list}};
 }
 
-// Draws every graph into DIR/<graph>.png and FILE.pdf, on the offscreen
-// platform: a script needs no display for it.
-// Names what went wrong while writing the graphs; the exit code.
-int Failed(const std::exception& e) {
-  if (const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) {
-    std::cerr << "orvex graphs: cannot write " << file->path1().string() << ": " << file->code().message() << '\n';
-  } else {
-    std::cerr << "orvex graphs: " << e.what() << '\n';
-  }
-  return 1;
-}
-
-int RenderGraphs(const GraphsOptions& options, const std::vector<TGraphPlot*>& graphs) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "orvex";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+// Draws every graph into DIR/<graph>.png and FILE.pdf with the drawing
+// library beside the runner, loaded only now.
+int RenderGraphs(const GraphsOptions& options, const std::filesystem::path& plotFile,
+                 const std::filesystem::path& dataFile) {
+  const std::filesystem::path library = ExecutableDirectory() / kDrawLibrary;
   try {
-    for (TGraphPlot* graph : graphs) render::PrepareForPage(*graph);
-    if (!options.pngDir.empty()) {
-      std::filesystem::create_directories(options.pngDir);
-      const render::TImageAttributes picture{kPictureSize.width() / kPicturePpi,
-                                             kPictureSize.height() / kPicturePpi,
-                                             static_cast<int>(kPicturePpi), render::TColourDepth::kTrueColour};
-      for (const TGraphPlot* graph : graphs) {
-        const auto view = render::FullView(*graph);
-        if (!view) continue;  // no point to scale the axes from
-        const std::filesystem::path file = std::filesystem::path(options.pngDir) / (graph->Name + ".png");
-        render::SaveGraphFile(*graph, *view, file, picture, {.captionAsTitle = true});
-        std::cout << file.string() << '\n';
-      }
-    }
-    if (!options.pdfFile.empty()) {
-      render::WriteGraphsPdf({graphs.begin(), graphs.end()}, options.pdfFile);
-      std::cout << options.pdfFile << '\n';
-    }
-  } catch (const std::exception& e) {
-    return Failed(e);
+    TDynamicLibrary drawing(library.string(), true);
+    const auto draw = reinterpret_cast<DrawGraphsFunction>(drawing.FindProcedure(kDrawEntry));
+    if (draw == nullptr) throw EInitError(std::string("no entry point ") + kDrawEntry, library.string());
+    return draw(plotFile.c_str(), dataFile.c_str(), options.pngDir.c_str(), options.pdfFile.c_str());
+  } catch (const EDLLError& e) {
+    std::cerr << "orvex graphs: cannot load the drawing library " << library.string() << ": " << e.what() << '\n';
+    return 1;
   }
-  return 0;
 }
 
 // The graphs take the layer column and the diameters of their legends from
@@ -176,20 +147,20 @@ int RunGraphs(const GraphsOptions& options) {
     return 1;
   }
   if (!DataFileFitsThePlot(plotFile, dataFile, !options.dataFile.empty())) return 1;
-  render::TProjectGraphs read = render::ReadProjectGraphs(plotFile, dataFile);
+  frontend::TProjectGraphs read = frontend::ReadProjectGraphs(plotFile, dataFile);
   if (!read.error.empty()) {
     std::cerr << "orvex graphs: " << read.error << '\n';
     return 1;
   }
   const std::vector<TGraphPlot*>& results = read.results;
-  if (!options.pngDir.empty() || !options.pdfFile.empty()) return RenderGraphs(options, results);
+  if (!options.pngDir.empty() || !options.pdfFile.empty()) return RenderGraphs(options, plotFile, dataFile);
   if (!options.csvDir.empty()) {
     try {
       std::filesystem::create_directories(options.csvDir);
       for (const TGraphPlot* graph : results)
         std::cout << frontend::WriteGraphCsv(*graph, options.csvDir).string() << '\n';
     } catch (const std::exception& e) {
-      return Failed(e);
+      return WriteFailed(e);
     }
     return 0;
   }

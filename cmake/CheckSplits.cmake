@@ -25,9 +25,11 @@ orvex_forbid_links(Orvex2017_DLL "^Qt" "orvex_frontend")
 orvex_forbid_links(orvex_export "orvex_engine" "Orvex2017_DLL" "^Qt")
 orvex_forbid_links(orvex_frontend_core "orvex_engine" "Orvex2017_DLL" "^Qt6?::(Gui|Widgets|OpenGL|Svg|PrintSupport)")
 # Graph painting and the runner: never the engine, no widgets.
-foreach(t orvex_render orvex)
+foreach(t orvex_render orvex orvex_draw)
   orvex_forbid_links(${t} "orvex_engine" "Orvex2017_DLL" "Widgets" "orvex_gui")
 endforeach()
+# The runner loads no Qt: what draws is in orvex_draw, loaded when asked for.
+orvex_forbid_links(orvex "^Qt" "orvex_render")
 # The window families and the program: never the engine.
 foreach(t orvex_gui_entry orvex_gui_graphs orvex_gui_views orvex_gui_main winorvex2017)
   orvex_forbid_links(${t} "orvex_engine" "Orvex2017_DLL")

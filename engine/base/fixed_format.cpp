@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace orvex::engine::fmt {
@@ -38,6 +37,29 @@ bool IncrementDigits(std::string& digits) {
 // Enough extra digits that the printed expansion is exact up to the rounding
 // digit for any value a single- or double-precision computation produces.
 constexpr int kGuardDigits = 40;
+// Digits beyond the rounding digit that settle the rounding at once unless
+// they read 500, as they do for an exact half and a value just beside one.
+constexpr int kQuickDigits = 3;
+
+// |x| written by to_chars (the exact binary value, rounded halves to even, as
+// printf does) with `kept` digits after the point, then the digits beyond that
+// round it halves away from zero by the first of them: three more (quick),
+// unless those read 500, as for an exact half or a value just beside one;
+// then `guarded` digits after the point, enough to tell them apart. Empty
+// when the text does not fit.
+std::string DigitsBeyond(double magnitude, std::chars_format format, int kept, int guarded) {
+  char buffer[512];
+  for (const int precision : {kept + kQuickDigits, guarded}) {
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, format, precision);
+    if (ec != std::errc()) return {};
+    const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    const size_t digitsEnd = format == std::chars_format::scientific ? text.find('e') : text.size();
+    if (precision == guarded || text.substr(digitsEnd - kQuickDigits, kQuickDigits) != "500") {
+      return std::string(text);
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -45,9 +67,8 @@ std::string F(double x, int w, int d) {
   if (w <= 0) return {};
   if (!std::isfinite(x) || d < 0) return Stars(w);
   const bool negative = std::signbit(x);
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.*f", d + kGuardDigits, std::fabs(x));
-  std::string text(buffer);
+  const std::string text = DigitsBeyond(std::fabs(x), std::chars_format::fixed, d, d + kGuardDigits);
+  if (text.empty()) return Stars(w);
   const size_t point = text.find('.');
   std::string digits = text.substr(0, point) + text.substr(point + 1, static_cast<size_t>(d));
   const char next = text[point + 1 + static_cast<size_t>(d)];
@@ -77,9 +98,8 @@ std::string E(double x, int w, int d) {
   if (x == 0.0) {
     digits.assign(static_cast<size_t>(d), '0');
   } else {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*e", d + kGuardDigits, std::fabs(x));
-    std::string text(buffer);
+    const std::string text = DigitsBeyond(std::fabs(x), std::chars_format::scientific, d - 1, d + kGuardDigits);
+    if (text.empty()) return Stars(w);
     const size_t ePos = text.find('e');
     const std::string mantissa = text.substr(0, 1) + text.substr(2, ePos - 2);
     exponent = std::stoi(text.substr(ePos + 1)) + 1;  // 0.d1d2… form
@@ -90,16 +110,10 @@ std::string E(double x, int w, int d) {
     }
   }
   const int magnitude = std::abs(exponent);
-  std::string exp;
-  char buffer[16];
-  if (magnitude <= 99) {
-    std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', magnitude);
-  } else if (magnitude <= 999) {
-    std::snprintf(buffer, sizeof buffer, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
-  } else {
-    return Stars(w);
-  }
-  exp = buffer;
+  // Two exponent digits after an E, three without one (Ew.d with a large exponent).
+  if (magnitude > 999) return Stars(w);
+  const std::string exp = (magnitude <= 99 ? "E" : "") + std::string(1, exponent < 0 ? '-' : '+') +
+                          I(magnitude, magnitude <= 99 ? 2 : 3, magnitude <= 99 ? 2 : 3);
   const std::string sign = negative ? "-" : "";
   std::string body = "." + digits + exp;
   if (static_cast<int>(sign.size() + body.size()) < w) body = "0" + body;
@@ -144,5 +158,6 @@ std::string FreeReal(float x) {
 
 long long StarredFields() { return starredFields; }
 void ResetStarredFields() { starredFields = 0; }
+void AddStarredFields(long long count) { starredFields += count; }
 
 }  // namespace orvex::engine::fmt

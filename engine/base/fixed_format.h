@@ -31,5 +31,7 @@ std::string FreeReal(float x);
 // from zero; a run that wrote one cannot pass for a sound analysis.
 long long StarredFields();
 void ResetStarredFields();
+// Adds the fields starred by work done on another thread for this run.
+void AddStarredFields(long long count);
 
 }  // namespace orvex::engine::fmt

@@ -1,7 +1,12 @@
 #include "settlement/design_charts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
+
+#include "base/fixed_format.h"
 
 namespace orvex::engine {
 namespace {
@@ -49,6 +54,76 @@ SettlementLoad LoadOnCurve(const std::vector<LoadSettlementPoint>& curve, float 
   return result;
 }
 
+namespace {
+
+// What the analysis of one length gives the charts.
+struct LengthOutcome {
+  bool computed = false;  // false: no row at this length, or no relation for its tip
+  std::vector<SettlementLoad> loads;
+  std::vector<UnconvergedSegment> unconverged;
+  CurveFailure failure;
+  long long starredFields = 0;  // fields starred while formatting its warnings
+  std::exception_ptr error;
+};
+
+LengthOutcome AnalyseLength(const DesignChartGrid& grid, const ChartCaseSource& source,
+                            const SettlementShaft& shaft, const DiameterCapacity& capacity, float length) {
+  LengthOutcome out;
+  const std::optional<SettlementCase> c = CaseAtLength(capacity, shaft, length);
+  if (!c) return out;
+  if (UsesLoadTransfer(c->tipCriterion)) {
+    BoundRun run = RunBound(*c, CurveBound::Trend, grid.settlements, false);
+    if (run.curves.failure.status != 0) {
+      out.failure = std::move(run.curves.failure);
+      return out;
+    }
+    out.unconverged = std::move(run.firstPass.unconverged);
+    out.unconverged.insert(out.unconverged.end(), run.defined.unconverged.begin(), run.defined.unconverged.end());
+    out.loads = std::move(run.defined.loads);
+  } else if (source.closedForm) {
+    const std::vector<LoadSettlementPoint> curve = source.closedForm(capacity, *c);
+    for (float s : grid.settlements) out.loads.push_back(LoadOnCurve(curve, s));
+  } else {
+    return out;
+  }
+  out.computed = true;
+  return out;
+}
+
+// The lengths of one diameter are independent analyses: they are shared out
+// among the machine's cores, each thread taking the next length not yet
+// taken, and the outcomes are kept by length, so that they are joined in
+// order exactly as one thread would have made them.
+std::vector<LengthOutcome> AnalyseLengths(const DesignChartGrid& grid, const ChartCaseSource& source,
+                                          const SettlementShaft& shaft, const DiameterCapacity& capacity) {
+  std::vector<LengthOutcome> outcomes(grid.lengths.size());
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    // Each length's starred fields are counted apart and added when the
+    // outcomes are joined in order; the thread's own count stays as it was.
+    const long long starredBefore = fmt::StarredFields();
+    for (size_t l = next++; l < outcomes.size(); l = next++) {
+      try {
+        outcomes[l] = AnalyseLength(grid, source, shaft, capacity, grid.lengths[l]);
+      } catch (...) {
+        outcomes[l].error = std::current_exception();
+      }
+      outcomes[l].starredFields = fmt::StarredFields() - starredBefore;
+      fmt::ResetStarredFields();
+      fmt::AddStarredFields(starredBefore);
+    }
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t helpers = std::min<size_t>(cores, outcomes.size()) - (outcomes.empty() ? 0 : 1);
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  return outcomes;
+}
+
+}  // namespace
+
 DesignCharts ComputeDesignCharts(const DesignChartGrid& grid, const ChartCaseSource& source,
                                  const SettlementShaft& shaft) {
   DesignCharts charts;
@@ -56,27 +131,20 @@ DesignCharts ComputeDesignCharts(const DesignChartGrid& grid, const ChartCaseSou
   charts.cells.resize(grid.settlements.size() * grid.diameters.size() * grid.lengths.size());
   for (size_t d = 0; d < grid.diameters.size(); ++d) {
     const DiameterCapacity capacity = source.capacity(grid.diameters[d]);
-    for (size_t l = 0; l < grid.lengths.size(); ++l) {
-      const std::optional<SettlementCase> c = CaseAtLength(capacity, shaft, grid.lengths[l]);
-      if (!c) continue;
-      std::vector<SettlementLoad> loads;
-      if (UsesLoadTransfer(c->tipCriterion)) {
-        BoundRun run = RunBound(*c, CurveBound::Trend, grid.settlements, false);
-        if (run.curves.failure.status != 0) {
-          charts.failure = std::move(run.curves.failure);
-          return charts;
-        }
-        charts.unconverged.insert(charts.unconverged.end(), run.firstPass.unconverged.begin(),
-                                  run.firstPass.unconverged.end());
-        charts.unconverged.insert(charts.unconverged.end(), run.defined.unconverged.begin(),
-                                  run.defined.unconverged.end());
-        loads = std::move(run.defined.loads);
-      } else if (source.closedForm) {
-        const std::vector<LoadSettlementPoint> curve = source.closedForm(capacity, *c);
-        for (float s : grid.settlements) loads.push_back(LoadOnCurve(curve, s));
-      } else {
-        continue;
+    std::vector<LengthOutcome> outcomes = AnalyseLengths(grid, source, shaft, capacity);
+    // Joined in order: the charts end at the first refused curve, as if the
+    // lengths after it had never been analysed.
+    for (size_t l = 0; l < outcomes.size(); ++l) {
+      LengthOutcome& outcome = outcomes[l];
+      fmt::AddStarredFields(outcome.starredFields);
+      if (outcome.error) std::rethrow_exception(outcome.error);
+      if (outcome.failure.status != 0) {
+        charts.failure = std::move(outcome.failure);
+        return charts;
       }
+      if (!outcome.computed) continue;
+      charts.unconverged.insert(charts.unconverged.end(), outcome.unconverged.begin(), outcome.unconverged.end());
+      const std::vector<SettlementLoad>& loads = outcome.loads;
       for (size_t s = 0; s < loads.size() && s < grid.settlements.size(); ++s) {
         charts.At(s, d, l) = {loads[s].topLoad / kPoundsPerTon, true, loads[s].extrapolated};
       }

@@ -25,6 +25,13 @@ struct SegmentSetup {
   int lower = -1;  // curve index (shallower one when interpolating)
   int upper = -1;  // second curve, -1 when one curve alone acts
   float weight = 0.0f;  // of the second curve
+  bool ascending = false;  // the movements of both curves ascend: brackets are walked to, not scanned for
+};
+
+// The brackets of the last movement on the two curves of a segment.
+struct Brackets {
+  size_t lower = 1;
+  size_t upper = 1;
 };
 
 void FindCurves(const std::vector<SideCurve>& side, float depth, SegmentSetup& s) {
@@ -64,15 +71,21 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
     // exclusion zone and above the bottom exclusion zone and the bell.
     s.carriesSide = s.midDepth >= shaft.upperExclusion && s.midDepth <= shaft.length - shaft.sideExclusionBelow;
     FindCurves(side, s.midDepth, s);
+    s.ascending = (s.lower < 0 || MovementsAscend(side[static_cast<size_t>(s.lower)].points)) &&
+                  (s.upper < 0 || MovementsAscend(side[static_cast<size_t>(s.upper)].points));
   }
   return setups;
 }
 
-float UnitTransfer(const std::vector<SideCurve>& side, const SegmentSetup& s, float movement) {
+float CurveResistance(const SideCurve& curve, bool ascending, float movement, size_t& bracket) {
+  return ascending ? SideResistanceFrom(curve.points, movement, bracket) : SideResistanceAt(curve.points, movement);
+}
+
+float UnitTransfer(const std::vector<SideCurve>& side, const SegmentSetup& s, float movement, Brackets& brackets) {
   if (!s.carriesSide || s.lower < 0) return 0.0f;
-  const float t0 = SideResistanceAt(side[static_cast<size_t>(s.lower)].points, movement);
+  const float t0 = CurveResistance(side[static_cast<size_t>(s.lower)], s.ascending, movement, brackets.lower);
   if (s.upper < 0) return t0;
-  const float t1 = SideResistanceAt(side[static_cast<size_t>(s.upper)].points, movement);
+  const float t1 = CurveResistance(side[static_cast<size_t>(s.upper)], s.ascending, movement, brackets.upper);
   return t0 + (t1 - t0) * s.weight;
 }
 
@@ -91,6 +104,7 @@ LoadSettlementPoint ClimbFromTip(const ShaftModel& shaft, const std::vector<Side
   float loadBelow = point.tipLoad;
   float movementBelow = tipMovement;
   float midEstimate = tipMovement;
+  Brackets brackets;  // carried from segment to segment: the movement changes little along the shaft
   for (size_t i = 0; i < setups.size(); ++i) {
     const SegmentSetup& s = setups[i];
     SegmentState state;
@@ -99,7 +113,7 @@ LoadSettlementPoint ClimbFromTip(const ShaftModel& shaft, const std::vector<Side
     float change = 0.0f;
     for (int iteration = 0; iteration < kMaxSegmentIterations; ++iteration) {
       state.midMovement = midEstimate;
-      state.unitTransfer = UnitTransfer(side, s, midEstimate);
+      state.unitTransfer = UnitTransfer(side, s, midEstimate, brackets);
       state.transfer = state.unitTransfer * perimeterTimesDelta;
       state.topLoad = loadBelow + state.transfer;
       state.midLoad = loadBelow + state.transfer / 2.0f;

@@ -185,15 +185,16 @@ BaseCurve ScaleBaseCurve(int tipCriterion, CurveBound bound, float movementScale
 
 float SideResistanceAt(const CurvePoints& points, float movement) {
   if (movement <= points.front().movement) return points.front().resistance;
+  size_t i = 1;
+  while (i < points.size() && !(movement <= points[i].movement)) ++i;
+  return ResistanceInBracket(points, i, movement);
+}
+
+bool MovementsAscend(const CurvePoints& points) {
   for (size_t i = 1; i < points.size(); ++i) {
-    if (movement <= points[i].movement) {
-      const CurvePoint& a = points[i - 1];
-      const CurvePoint& b = points[i];
-      if (b.movement - a.movement <= 0.0f) return b.resistance;
-      return Lerp(a.movement, a.resistance, b.movement, b.resistance, movement);
-    }
+    if (!(points[i].movement >= points[i - 1].movement)) return false;
   }
-  return points.back().resistance;
+  return true;
 }
 
 float BaseLoadAt(const CurvePoints& points, float movement) {

@@ -22,6 +22,7 @@
 // side curves are the engine's own tables of the same form.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -121,6 +122,34 @@ bool UsesSandBaseShape(int criterion);
 // Resistance of a curve at a movement: linear between points, the last value
 // beyond the last point (side curves).
 float SideResistanceAt(const CurvePoints& points, float movement);
+// Whether a curve's movements never fall, as those of every curve of a finite
+// positive diameter do: only then may SideResistanceFrom find its brackets.
+bool MovementsAscend(const CurvePoints& points);
+// The resistance between points i-1 and i of a side curve, or its last value
+// beyond the last point (i = the point count).
+inline float ResistanceInBracket(const CurvePoints& points, size_t i, float movement) {
+  if (i == points.size()) return points.back().resistance;
+  const CurvePoint& a = points[i - 1];
+  const CurvePoint& b = points[i];
+  if (b.movement - a.movement <= 0.0f) return b.resistance;
+  return a.resistance + (b.resistance - a.resistance) * (movement - a.movement) / (b.movement - a.movement);
+}
+// SideResistanceAt of a curve whose movements ascend, its bracket found by
+// walking from `bracket` (the upper point of an earlier call's bracket, kept
+// by the caller) instead of scanning from the first point: the iterations of
+// a segment move little, so the bracket mostly stays. Inline: it is the inner
+// loop of the load-settlement analysis.
+inline float SideResistanceFrom(const CurvePoints& points, float movement, size_t& bracket) {
+  // At or before the first point, or not a number, the scan answers at once.
+  if (!(movement > points.front().movement)) return SideResistanceAt(points, movement);
+  // The first point at or beyond the movement, as the scan finds it: with
+  // ascending movements, every point before it lies below the movement.
+  size_t i = std::clamp<size_t>(bracket, 1, points.size());
+  while (i > 1 && movement <= points[i - 1].movement) --i;
+  while (i < points.size() && movement > points[i].movement) ++i;
+  bracket = i;
+  return ResistanceInBracket(points, i, movement);
+}
 // The same, but the last segment is extended beyond the last point (base).
 float BaseLoadAt(const CurvePoints& points, float movement);
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/wait.h>
 
 #include "test_support.h"
 
@@ -185,6 +187,29 @@ TEST(GraphsCommand, UnwritablePdfNamesTheFileAndLeavesNothing) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find(target.string()), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(target));
+}
+
+
+// Only pictures and pages load the drawing library: a runner without it beside
+// itself still lists the graphs, and names the library it misses for --png.
+TEST(GraphsCommand, ListingNeedsNoDrawingLibraryAndItsLackIsNamed) {
+  test::ScratchDir dir;
+  const fs::path plot = ProjectWithResults(dir, "plot_one_case.ox8p");
+  fs::create_directories(dir / "bin");
+  fs::copy_file(test::BinaryDir() / "orvex", dir / "bin" / "orvex");
+  const auto run = [&](const std::string& arguments) {
+    const std::string command = (dir / "bin" / "orvex").string() + " graphs " + plot.string() + arguments + " >" +
+                                (dir / "out").string() + " 2>" + (dir / "err").string();
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run(""), 0) << test::ReadFile(dir / "err");
+  EXPECT_NE(test::ReadFile(dir / "out").find(": 14 graphs\n"), std::string::npos);
+  EXPECT_EQ(run(" --png " + (dir / "pictures").string()), 1);
+  EXPECT_NE(test::ReadFile(dir / "err").find("cannot load the drawing library " + (dir / "bin" / "orvex_draw.so").string()),
+            std::string::npos)
+      << test::ReadFile(dir / "err");
+  EXPECT_FALSE(fs::exists(dir / "pictures" / "pltSkin.png"));
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace orvex::engine::fmt {
 namespace {
@@ -77,6 +81,91 @@ TEST(FreeFormat, WritesABlankThenTheShortestNumber) {
   EXPECT_EQ(FreeReal(0.1f), " 0.1");
   EXPECT_EQ(FreeReal(1.0e-6f), " 1E-06");
   EXPECT_EQ(std::stof(FreeReal(123.456f)), 123.456f);  // reads back to the same float
+}
+
+
+// The oracle for the rounding of F and E: the whole exact expansion of the
+// binary value (no double has more than 1100 digits after its point), rounded
+// halves away from zero by hand.
+std::string ExactExpansion(const char* format, double magnitude) {
+  std::vector<char> text(1500);
+  std::snprintf(text.data(), text.size(), format, magnitude);
+  return text.data();
+}
+
+bool RoundUpAt(std::string& digits, size_t kept) {  // true when the carry runs out of the front
+  const bool up = digits[kept] >= '5';
+  digits.resize(kept);
+  for (size_t i = kept; up && i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return false;
+    }
+    digits[i] = '0';
+  }
+  return up;
+}
+
+std::string ExactF(double x, int d) {
+  const std::string text = ExactExpansion("%.1100f", std::fabs(x));
+  const size_t point = text.find('.');
+  std::string digits = text.substr(0, point) + text.substr(point + 1);
+  if (RoundUpAt(digits, point + static_cast<size_t>(d))) digits.insert(0, "1");
+  const size_t intDigits = digits.size() - static_cast<size_t>(d);
+  std::string intPart = digits.substr(0, intDigits);
+  intPart.erase(0, std::min(intPart.find_first_not_of('0'), intPart.size() - 1));
+  const std::string body = intPart + "." + digits.substr(intDigits);
+  const bool zero = body.find_first_not_of("0.") == std::string::npos;
+  return (std::signbit(x) && !zero ? "-" : "") + body;
+}
+
+std::string ExactE(double x, int d) {
+  const std::string text = ExactExpansion("%.1100e", std::fabs(x));
+  const size_t e = text.find('e');
+  std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+  int exponent = std::stoi(text.substr(e + 1)) + 1;
+  if (RoundUpAt(digits, static_cast<size_t>(d))) {
+    digits = "1" + digits.substr(1);
+    ++exponent;
+  }
+  char exp[16];
+  std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  return (std::signbit(x) ? "-0." : "0.") + digits + exp;
+}
+
+// Exact halves at a few decimals, the doubles just beside them, decimals that
+// binary cannot hold, values that carry into a new digit, and a spread of
+// single-precision results as the engine computes them.
+std::vector<double> RoundingSamples() {
+  std::vector<double> values{0.125, 2.5, 0.375, 1.5, 125.0, 0.0625, 1.005, 2.675, 9.995, 99.95, 0.5e-3, 1.25e-4};
+  for (int k = 0; k < 64; ++k) values.push_back((2 * k + 1) / 128.0 + k);
+  const size_t halves = values.size();
+  for (size_t i = 0; i < halves; ++i) {
+    values.push_back(std::nextafter(values[i], 0.0));
+    values.push_back(std::nextafter(values[i], 1.0e9));
+    values.push_back(static_cast<double>(static_cast<float>(values[i])));
+  }
+  std::mt19937 random(2017);
+  std::uniform_real_distribution<float> mantissa(1.0f, 10.0f);
+  std::uniform_int_distribution<int> exponent(-8, 8);
+  for (int i = 0; i < 600; ++i) {
+    values.push_back(static_cast<double>(mantissa(random) * std::pow(10.0f, static_cast<float>(exponent(random)))));
+  }
+  const size_t positive = values.size();
+  for (size_t i = 0; i < positive; i += 3) values.push_back(-values[i]);
+  return values;
+}
+
+TEST(Rounding, FAndEAgreeWithTheWholeExactExpansion) {
+  for (const double x : RoundingSamples()) {
+    for (int d = 0; d <= 7; ++d) {
+      const std::string f = ExactF(x, d);
+      EXPECT_EQ(F(x, 40, d), std::string(40 - f.size(), ' ') + f) << "F40." << d << " of " << x;
+      if (d == 0) continue;
+      const std::string e = ExactE(x, d);
+      EXPECT_EQ(E(x, 40, d), std::string(40 - e.size(), ' ') + e) << "E40." << d << " of " << x;
+    }
+  }
 }
 
 }  // namespace

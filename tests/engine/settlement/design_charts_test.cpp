@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/fixed_format.h"
 #include "output/design_chart_report.h"
 
 namespace orvex::engine {
@@ -71,6 +73,39 @@ TEST(DesignCharts, ARockTipTakesItsLoadFromTheClosedFormCurve) {
   EXPECT_TRUE(charts.At(2, 0, 0).extrapolated);
   // Without a relation for the tip the shaft is left out.
   EXPECT_FALSE(ComputeDesignCharts(grid, {rock, {}}, shaft).At(1, 0, 0).computed);
+}
+
+// The lengths are analysed on the machine's cores and joined in order: every
+// field starred on another thread still counts against the run, and a length
+// that fails raises its error as if it had been analysed on the run's thread.
+TEST(DesignCharts, LengthsSharedOutAmongThreadsCountTheirStarsAndRaiseTheirErrors) {
+  const auto rock = [](float stemFt) {
+    DiameterCapacity c = RigidSand(stemFt);
+    c.layers[0].criterion = Criterion::WeakRock;
+    return c;
+  };
+  const auto starring = [](const DiameterCapacity&, const SettlementCase& shaft) {
+    if (static_cast<int>(shaft.length) % 2 == 0) fmt::F(1.0e9, 5, 1);  // does not fit: starred
+    std::vector<LoadSettlementPoint> points(1);
+    points[0].topMovement = 1.0f, points[0].topLoad = shaft.length;
+    return points;
+  };
+  DesignChartGrid grid{{3.0f, 3.5f}, {}, {1.0f}};
+  for (int length = 20; length < 40; ++length) grid.lengths.push_back(static_cast<float>(length));
+  SettlementShaft shaft;
+  shaft.modulusPsi = 4.0e6f;
+  fmt::ResetStarredFields();
+  const DesignCharts charts = ComputeDesignCharts(grid, {rock, starring}, shaft);
+  EXPECT_EQ(fmt::StarredFields(), 20);  // ten even lengths of two diameters
+  for (size_t l = 0; l < grid.lengths.size(); ++l) EXPECT_FLOAT_EQ(charts.At(0, 1, l).load, grid.lengths[l] / 2000.0f);
+  fmt::ResetStarredFields();
+
+  const auto failing = [&](const DiameterCapacity& capacity, const SettlementCase& c) {
+    if (c.length == 33.0f) throw std::runtime_error("length 33");
+    return starring(capacity, c);
+  };
+  EXPECT_THROW(ComputeDesignCharts(grid, {rock, failing}, shaft), std::runtime_error);
+  fmt::ResetStarredFields();
 }
 
 TEST(DesignChartGrid, StepsLengthsAndDiametersWithinTheirLimits) {

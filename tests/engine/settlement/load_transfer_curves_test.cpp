@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,44 @@ TEST(LayersAlongShaft, ATipInsideAThickLayerKeepsItsFiveCurvesBetweenTheLayerTop
   // 120 in + 12.01 in, then the quarter, middle and three quarters of 120..300 in, then the tip less 0.01 in.
   const float tipLayer[] = {132.01f, 165.0f, 210.0f, 254.995f, 299.99f};
   for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(depths[5 + i], tipLayer[i], 1e-3) << "curve " << i;
+}
+
+
+// Walking to a bracket from an earlier one gives the scan's resistance bit for
+// bit, whichever bracket it starts from: movements going up and down, on the
+// points themselves, before the first and beyond the last, on a curve with a
+// repeated point; a curve whose movements fall is not taken for ascending.
+TEST(SideResistanceFrom, AgreesWithTheScanFromAnyBracket) {
+  CurvePoints stepped = ScaleSideCurve(kSand, CurveBound::Trend, 120.0f, 36.0f, 10.0f).points;
+  stepped[5].movement = stepped[4].movement;  // a vertical step
+  const CurvePoints curves[] = {ScaleSideCurve(kClay, CurveBound::Upper, 120.0f, 36.0f, 10.0f).points, stepped};
+  for (const CurvePoints& points : curves) {
+    ASSERT_TRUE(MovementsAscend(points));
+    std::vector<float> movements{-1.0f, 0.0f, 1.0e9f, std::numeric_limits<float>::quiet_NaN()};
+    for (const CurvePoint& p : points) {
+      movements.insert(movements.end(), {p.movement, std::nextafter(p.movement, -1.0f), std::nextafter(p.movement, 1.0e9f)});
+    }
+    for (float m = 0.0f; m < 5.0f; m += 0.0137f) movements.push_back(m);
+    for (float m = 5.0f; m > 0.0f; m -= 0.0291f) movements.push_back(m);
+    for (size_t start = 0; start <= points.size() + 1; ++start) {
+      size_t bracket = start;
+      for (const float m : movements) {
+        const float scanned = SideResistanceAt(points, m);
+        const float walked = SideResistanceFrom(points, m, bracket);
+        if (std::isnan(scanned)) {
+          EXPECT_TRUE(std::isnan(walked)) << m;
+        } else {
+          EXPECT_EQ(walked, scanned) << "movement " << m << " from bracket " << start;
+        }
+      }
+    }
+  }
+  CurvePoints falling = curves[0];
+  std::swap(falling[3], falling[6]);
+  EXPECT_FALSE(MovementsAscend(falling));
+  falling[3] = curves[0][3];
+  falling[6].movement = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(MovementsAscend(falling));
 }
 
 }  // namespace
