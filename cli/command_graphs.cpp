@@ -14,6 +14,7 @@
 #include "data_file_kind.h"
 #include "graph_csv.h"
 #include "graph_files.h"
+#include "json_text.h"
 #include "main_graphs.h"
 #include "plot_data_reader.h"
 #include "project_graphs.h"
@@ -194,7 +195,7 @@ int RunGraphs(const GraphsOptions& options) {
     return 0;
   }
   if (options.json)
-    std::cout << ToJson(options.plotFile, results).dump(2) << '\n';
+    std::cout << JsonText(ToJson(options.plotFile, results)) << '\n';
   else
     PrintText(options.plotFile, results);
   return 0;

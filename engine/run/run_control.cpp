@@ -1,4 +1,5 @@
 #include "run/run_control.h"
+#include "run/side_files.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -211,10 +212,7 @@ int32_t RunEngine(int32_t code) {
     std::cerr << "ORVEX engine: " << error << '\n';
     return status::kRunControlError;
   }
-  ctx.chart.Open(kChartFile);
-  // The q-w curve count is appended from TZDIAM.DAT after the driver; a file
-  // left by an earlier run that stopped early must not pass for this run's.
-  { TextFile emptied; emptied.Open(kTzDiamFile); }
+  const std::string staleSideFile = CreateSideFilesAfresh(ctx.chart);
 
   std::string dataText;
   const bool dataRead = ReadWholeFile(ctx.names.data, dataText);
@@ -235,6 +233,10 @@ int32_t RunEngine(int32_t code) {
   if (!outputsOpen) {
     std::cerr << "ORVEX engine: cannot open " << failedOutput << " for writing\n";
     WriteFileError(ctx, "CANNOT OPEN " + failedOutput + " FOR WRITING");
+    ctx.status = status::kFileOpenError;
+  } else if (!staleSideFile.empty()) {
+    std::cerr << "ORVEX engine: cannot make " << staleSideFile << " afresh\n";
+    WriteFileError(ctx, "CANNOT MAKE " + staleSideFile + " AFRESH: AN EARLIER ONE CANNOT BE REMOVED OR REPLACED");
     ctx.status = status::kFileOpenError;
   } else if (!dataRead) {
     WriteFileError(ctx, "CANNOT OPEN THE INPUT DATA FILE " + ctx.names.data);

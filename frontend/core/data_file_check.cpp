@@ -11,6 +11,7 @@
 
 #include "data_file_layout.h"
 #include "data_file_ranges.h"
+#include "report_fit.h"
 #include "number_text.h"
 
 namespace orvex {
@@ -132,6 +133,7 @@ class TDataFileChecker {
     const TValues options = ReadRecord(optionsLayout, "the options record");
     const int optionsLine = lastLine_;
     const TValues shaft = ReadRecord(layout.shaft, "the shaft record");
+    const int shaftLine = lastLine_;
     const TValues soil = ReadRecord(layout.soil, "the soil record");
     const int soilLine = lastLine_;
     CheckLengthOrLoad(options[options_item::kMethod], soil[2], soilLine);
@@ -152,6 +154,16 @@ class TDataFileChecker {
     if (options[options_item::kMethod] == 2.0 && !HasErrors(problems_)) {
       CheckRoomBelowTheBase(shaft, soil[2], profileEnd, soilLine);
     }
+    if (!HasErrors(problems_) && profileEnd) {
+      const double deepest = options[options_item::kMethod] == 2.0 ? soil[2].value_or(0) : *profileEnd;
+      CheckResultsFitTheReport(shaft, deepest, shaftLine);
+    }
+  }
+
+  void CheckResultsFitTheReport(const TValues& shaft, double deepest, int line) {
+    const TShaftInputs inputs{shaft[0].value_or(0), shaft[1].value_or(0), shaft[2].value_or(0),
+                              shaft[3].value_or(0), deepest,            units_};
+    for (TFitProblem& problem : ReportFitProblems(inputs)) Problem(line, problem.item, std::move(problem.message));
   }
 
   void CheckSettlements(const TDataFileLayout& layout) {
