@@ -1,5 +1,6 @@
 #include "run/run_control.h"
 #include "run/side_files.h"
+#include "run/starred_fields.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -107,6 +108,10 @@ void RefuseStarredResults(RunContext& ctx) {
   }
   WriteFileError(ctx, "A RESULT DOES NOT FIT ITS COLUMN OR IS NOT A NUMBER (" + std::to_string(fmt::StarredFields()) +
                           " FIELDS WRITTEN AS ***** OR NaN).");
+  std::fflush(nullptr);
+  if (const std::string first = FirstStarredField(ctx.names.report); !first.empty()) {
+    ctx.ReportAndRuntime("     THE FIRST: " + first + ".");
+  }
   ctx.ReportAndRuntime("     CHECK THE INPUT VALUES AND THEIR UNITS; THE OUTPUTS OF THIS RUN ARE NOT AN ANALYSIS.");
   ctx.status = status::kLimitExceeded;
 }

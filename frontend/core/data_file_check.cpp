@@ -154,10 +154,9 @@ class TDataFileChecker {
     if (options[options_item::kMethod] == 2.0 && !HasErrors(problems_)) {
       CheckRoomBelowTheBase(shaft, soil[2], profileEnd, soilLine);
     }
-    if (!HasErrors(problems_) && profileEnd) {
-      const double deepest = options[options_item::kMethod] == 2.0 ? soil[2].value_or(0) : *profileEnd;
-      CheckResultsFitTheReport(shaft, deepest, shaftLine);
-    }
+    // The capacity table, and the most efficient shaft among its rows, reach
+    // the end of the profile whatever the proposed length.
+    if (!HasErrors(problems_) && profileEnd) CheckResultsFitTheReport(shaft, *profileEnd, shaftLine);
   }
 
   void CheckResultsFitTheReport(const TValues& shaft, double deepest, int line) {

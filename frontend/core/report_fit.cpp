@@ -41,6 +41,11 @@ TBell BellOf(double stem, double ratio, double angle) {
 
 std::string Shown(double value) { return frontend::FormatGeneral(value, 6); }
 
+// The largest value the column prints, as the message gives it.
+std::string ShownWidest(int width, int decimals) {
+  return frontend::FormatGeneral(Widest(width, decimals) - 0.5 * std::pow(10.0, -decimals), 8);
+}
+
 }  // namespace
 
 std::vector<TFitProblem> ReportFitProblems(const TShaftInputs& in) {
@@ -60,7 +65,7 @@ std::vector<TFitProblem> ReportFitProblems(const TShaftInputs& in) {
   const double widestBase = si ? Widest(5, 1) : Widest(5, 2);
   if (bell.base / toFeet > widestBase) {
     problems.push_back({3, "the base diameter RATIO x " + stemName + " = " + Shown(bell.base / toFeet) + length +
-                               " is wider than the report can print (at most " + Shown(widestBase) + length +
+                               " is wider than the report can print (at most " + (si ? ShownWidest(5, 1) : ShownWidest(5, 2)) + length +
                                "): lower RATIO (item 3) or the stem diameter (item " + std::to_string(stemItem) + ")"});
   }
   // The shaft block gives the bell's height and volume in 9 places with 3 decimals.
@@ -72,16 +77,16 @@ std::vector<TFitProblem> ReportFitProblems(const TShaftInputs& in) {
                                "smaller RATIO (item 3)"});
   }
   // The most efficient shaft gives the volume of concrete in 7 places with 2
-  // decimals; the deepest length has the largest volume.
+  // decimals; the rows reach the end of the profile, where the volume is largest.
   const double deepest = in.deepest * toFeet;
   const double concrete =
       (std::max(0.0, deepest - bell.height) * 0.7854 * stem * stem / 27 + bell.volume) * shownVolumePer;
   if (concrete > Widest(7, 2)) {
-    problems.push_back({stemItem, "a shaft of " + stemName + " " + Shown(stem / toFeet) + length + " down to " +
+    problems.push_back({stemItem, "a shaft of " + stemName + " " + Shown(stem / toFeet) + length + " down to the end of the profile at " +
                                       Shown(in.deepest) + length + " holds " + Shown(concrete) + volume +
-                                      " of concrete, more than the report can print (at most " + Shown(Widest(7, 2)) +
+                                      " of concrete, more than the report can print (at most " + ShownWidest(7, 2) +
                                       volume + "): give a narrower shaft (item " + std::to_string(stemItem) +
-                                      ") or a shorter one"});
+                                      ") or end the profile higher"});
   }
   return problems;
 }

@@ -2,7 +2,7 @@
 // column; a value too wide for it comes out as asterisks and the run ends
 // with status 13. The shaft's geometry alone decides several of them (the
 // base diameter, the height and volume of the bell, the volume of concrete
-// down to the deepest length), so the validation works them out the way
+// down to the end of the profile), so the validation works them out the way
 // the engine does and refuses a shaft whose results could not be printed,
 // naming the inputs that make them so.
 #pragma once
@@ -21,7 +21,7 @@ struct TShaftInputs {
   double maxStem = 0;     // DIALIM, record 4 item 2 (0 = the minimum)
   double ratio = 0;       // RATIO, record 4 item 3
   double bellAngle = 0;   // BELANGL, record 4 item 4
-  double deepest = 0;     // the deepest shaft length the cases reach
+  double deepest = 0;     // the end of the profile, which the capacity table reaches
   TUnitSystem units = TUnitSystem::English;
 };
 
