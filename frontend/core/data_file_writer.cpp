@@ -37,11 +37,14 @@ std::string CellWord(const TGridTable& table, int column, int row) {
   return FormatReal(c.GetFloatValue(row));
 }
 
-// A line feed would end the title's line, and so would a carriage return
-// at its end; a carriage return inside it is kept, as every reader keeps it.
+// A line break (LF or CR LF) would end the title's line, and so would a
+// carriage return at its end: each becomes a blank. A lone carriage return
+// inside the title is kept, as every reader keeps it.
 std::string TitleLine(std::string title) {
-  std::replace(title.begin(), title.end(), '\n', ' ');
-  if (title.ends_with('\r')) title.back() = ' ';
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    const bool lineBreak = title[i] == '\r' && (i + 1 == title.size() || title[i + 1] == '\n');
+    if (title[i] == '\n' || lineBreak) title[i] = ' ';
+  }
   return title + kLineEnd;
 }
 

@@ -302,7 +302,12 @@ TEST(DamagedFiles, AnyWordReplacedByTextIsNamedByLineAndItem) {
       const auto error = ReadError(damaged, file.format);
       const std::string where =
           file.path.filename().string() + " line " + std::to_string(word.line) + " item " + std::to_string(word.item);
-      if (text.compare(word.offset, word.length, "0.0") == 0) {  // a placeholder is skipped unread
+      // A placeholder is skipped unread, and so is the fourth word of a sand
+      // line of the earlier formats (its parameter lines start with "0.0").
+      const std::size_t lineStart = text.rfind('\n', word.offset) + 1;
+      const bool ignoredSandWord =
+          file.format != DataFileFormat::Current && word.item == 4 && text.compare(lineStart, 4, "0.0 ") == 0;
+      if (text.compare(word.offset, word.length, "0.0") == 0 || ignoredSandWord) {
         EXPECT_FALSE(error) << where << ": " << *error;
         continue;
       }
