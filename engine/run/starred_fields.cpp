@@ -39,6 +39,27 @@ std::string HeadingOver(const std::string& heading, std::size_t at) {
   return {};
 }
 
+// The inputs a result is made of, so that the message says what to change.
+std::string InputsOf(const std::string& result) {
+  static const struct {
+    const char* result;
+    const char* inputs;
+  } kInputs[] = {
+      {"QU/VOLUME", "THE CAPACITY AND THE STEM DIAMETER (RECORD 4 ITEMS 1 AND 2)"},
+      {"VOLUME", "THE STEM DIAMETER, RATIO AND BELANGL (RECORD 4 ITEMS 1 TO 4) AND THE LENGTH"},
+      {"BASE", "THE STEM DIAMETER AND RATIO (RECORD 4 ITEMS 1 TO 3)"},
+      {"END OF STEM", "RATIO AND BELANGL (RECORD 4 ITEMS 3 AND 4)"},
+      {"QS", "THE STEM DIAMETER AND THE LAYERS' SIDE RESISTANCE (THEIR STRENGTHS AND QS LIMITS)"},
+      {"QB", "THE BASE DIAMETER AND THE UNIT BASE RESISTANCE (THE STRENGTHS AND QB LIMITS)"},
+      {"WT", "THE STEM DIAMETER AND THE LENGTH"},
+      {"QU", "THE SIDE AND BASE RESISTANCE (THE STRENGTHS, QS AND QB LIMITS) AND THE DIAMETERS"},
+  };
+  for (const auto& entry : kInputs) {
+    if (result.find(entry.result) != std::string::npos) return "; IT COMES FROM " + std::string(entry.inputs);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string FirstStarredField(const std::string& reportPath) {
@@ -56,7 +77,8 @@ std::string FirstStarredField(const std::string& reportPath) {
     std::string where = "REPORT LINE " + std::to_string(i + 1);
     if (!caseNumber.empty()) where += ", CASE " + caseNumber;
     if (const std::size_t equals = line.find('='); equals != std::string::npos && equals < at) {
-      return where + ", " + Trimmed(line.substr(0, equals));
+      const std::string label = Trimmed(line.substr(0, equals));
+      return where + ", " + label + InputsOf(label);
     }
     // A table row: the heading above it names the column; the row's first
     // value is its length or depth.
@@ -65,7 +87,7 @@ std::string FirstStarredField(const std::string& reportPath) {
       const std::string column = HeadingOver(lines[h], at);
       const std::string row = Trimmed(line);
       if (!column.empty()) where += ", COLUMN " + column;
-      return where + " IN THE ROW " + row.substr(0, row.find(' '));
+      return where + " IN THE ROW " + row.substr(0, row.find(' ')) + InputsOf(column);
     }
     return where;
   }

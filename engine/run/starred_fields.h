@@ -7,9 +7,9 @@
 
 namespace orvex::engine {
 
-// "REPORT LINE 312, CASE 1, COLUMN QB ( KN ) AT LENGTH 10.4" or
-// "REPORT LINE 280, VOLUME OF CONCRETE", or an empty text when the report
-// holds no such field.
+// "REPORT LINE 312, CASE 3, COLUMN QB IN THE ROW 10.4; IT COMES FROM ..." or
+// "REPORT LINE 280, VOLUME OF CONCRETE; IT COMES FROM ...", or an empty text
+// when the report holds no such field.
 std::string FirstStarredField(const std::string& reportPath);
 
 }  // namespace orvex::engine

@@ -1,10 +1,6 @@
 #include "graph_csv.h"
 
 #include "file_replace.h"
-
-#include <fstream>
-#include <stdexcept>
-
 #include "general_real_text.h"
 #include "units.h"
 

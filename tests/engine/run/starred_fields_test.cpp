@@ -21,8 +21,11 @@ TEST(StarredFields, NameTheLineTheCaseAndTheColumn) {
                 "     LENGTH  VOLUME     QS      QB      QU\n"
                 "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )\n"
                 "     10.4     1.68  2011.97******************\n",
-       "REPORT LINE 5, CASE 3, COLUMN QB IN THE ROW 10.4"},
-      {"labelled value", "  VOLUME OF CONCRETE     =******* CU.YDS.\n", "REPORT LINE 1, VOLUME OF CONCRETE"},
+       "REPORT LINE 5, CASE 3, COLUMN QB IN THE ROW 10.4; IT COMES FROM THE BASE DIAMETER AND THE UNIT BASE "
+       "RESISTANCE (THE STRENGTHS AND QB LIMITS)"},
+      {"labelled value", "  VOLUME OF CONCRETE     =******* CU.YDS.\n",
+       "REPORT LINE 1, VOLUME OF CONCRETE; IT COMES FROM THE STEM DIAMETER, RATIO AND BELANGL (RECORD 4 ITEMS 1 TO "
+       "4) AND THE LENGTH"},
       {"not a number", "      DEPTH       =      NaN  FT.\n", "REPORT LINE 1, DEPTH"},
       {"banners only", banner + "   *********** NEED ANOTHER SOIL LAYER ************\n" + "*************\n", ""},
   };
