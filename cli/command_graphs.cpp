@@ -12,6 +12,7 @@
 #include "commands.h"
 #include "data_file_kind.h"
 #include "graph_csv.h"
+#include "json_text.h"
 #include "draw/draw_graphs.h"
 #include "dynlib.h"
 #include "main_graphs.h"
@@ -165,7 +166,7 @@ int RunGraphs(const GraphsOptions& options) {
     return 0;
   }
   if (options.json)
-    std::cout << ToJson(options.plotFile, results).dump(2) << '\n';
+    std::cout << JsonText(ToJson(options.plotFile, results)) << '\n';
   else
     PrintText(options.plotFile, results);
   return 0;

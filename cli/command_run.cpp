@@ -12,6 +12,7 @@
 #include "commands.h"
 #include "data_file_check.h"
 #include "engine_status.h"
+#include "json_text.h"
 #include "results_file.h"
 #include "run_guards.h"
 #include "run_pipeline.h"
@@ -32,11 +33,42 @@ using frontend::TResultCurve;
 using frontend::TResultRow;
 using frontend::TResults;
 
+// The capacity results of a run, read from the file the engine writes beside
+// the report; empty with `error` set when there is none to read.
+struct TCaseResults {
+  std::optional<TResults> results;
+  std::string error;
+};
+
+TCaseResults ReadCaseResults(const TRunResult& result) {
+  TCaseResults read;
+  // A run that failed on one of its files may have written part of them.
+  if (result.status == 11) {
+    read.error = "none: the run could not write its files";
+    return read;
+  }
+  const std::filesystem::path file = ResultsFileOf(result.files.report);
+  if (!std::filesystem::exists(file)) {
+    read.error = "no capacity results were written (" + file.string() + ")";
+    return read;
+  }
+  try {
+    read.results = ReadResultsFile(file);
+  } catch (const EResultsError& e) {
+    read.error = e.what();
+  }
+  return read;
+}
+
 struct TFileRun {
   std::string file;
   std::optional<TRunResult> result;  // empty when the run never reached the engine
   std::string error;                 // why it did not
   std::vector<TDataFileProblem> problems;  // the data file's errors and warnings
+  // Read while the run held its folder: a later run of the same file may
+  // replace what this one wrote as soon as the lock is released.
+  TCaseResults caseResults;
+  std::vector<std::string> engineErrors;
 };
 
 // A run counts as completed only with status 0 and its own report: the
@@ -44,9 +76,13 @@ struct TFileRun {
 bool Completed(const TFileRun& run) { return run.result && run.result->status == 0 && run.result->report; }
 
 TFileRun RunOne(const std::string& file) {
-  TFileRun run{file, std::nullopt, {}, {}};
+  TFileRun run{file, std::nullopt, {}, {}, {}, {}};
   TRunHooks hooks;
   hooks.waitingForFolder = [&file](const std::string& message) { std::cerr << file << ": " << message << '\n'; };
+  hooks.whileLocked = [&run](const TRunResult& result) {
+    run.caseResults = ReadCaseResults(result);
+    run.engineErrors = EngineErrorLines(result);
+  };
   try {
     run.result = RunDataFile(file, ExecutableDirectory(), hooks);
     run.problems = run.result->warnings;
@@ -60,28 +96,6 @@ TFileRun RunOne(const std::string& file) {
     run.error = e.what();
   }
   return run;
-}
-
-// The capacity results of a run, read from the file the engine writes beside
-// the report; empty with `error` set when there is none to read.
-struct TCaseResults {
-  std::optional<TResults> results;
-  std::string error;
-};
-
-TCaseResults ReadCaseResults(const TRunResult& result) {
-  TCaseResults read;
-  const std::filesystem::path file = ResultsFileOf(result.files.report);
-  if (!std::filesystem::exists(file)) {
-    read.error = "no capacity results were written (" + file.string() + ")";
-    return read;
-  }
-  try {
-    read.results = ReadResultsFile(file);
-  } catch (const EResultsError& e) {
-    read.error = e.what();
-  }
-  return read;
 }
 
 std::string Number(double value, int decimals) {
@@ -116,8 +130,7 @@ void PrintTrendCurve(std::ostream& out, const TResults& r, const TResultCase& c)
 
 // Per case the shaft, the length (found for the design load in mode 1), QS,
 // QB or WT, QU and the design values there; then the most efficient shaft.
-void PrintCaseSummary(std::ostream& out, const TRunResult& result) {
-  const TCaseResults read = ReadCaseResults(result);
+void PrintCaseSummary(std::ostream& out, const TCaseResults& read) {
   if (!read.results) {
     out << "  capacity:          " << read.error << '\n';
     return;
@@ -163,10 +176,10 @@ void PrintText(const TFileRun& run) {
     return;
   }
   std::cout << run.file << ": " << EngineStatusText(result.status) << " (status " << result.status << ")\n";
-  for (const std::string& line : EngineErrorLines(result)) std::cout << "  engine: " << line << '\n';
+  for (const std::string& line : run.engineErrors) std::cout << "  engine: " << line << '\n';
   std::cout << "  report:            " << (result.report ? result.report->string() : "(none written)") << '\n';
   std::cout << "  run-time messages: " << (result.runtime ? result.runtime->string() : "(none written)") << '\n';
-  PrintCaseSummary(std::cout, result);
+  PrintCaseSummary(std::cout, run.caseResults);
 }
 
 nlohmann::ordered_json PathOrNull(const std::optional<std::filesystem::path>& path) {
@@ -301,10 +314,10 @@ nlohmann::ordered_json ToJson(const TFileRun& run) {
   entry["status_text"] = run.result->status == 0 && !run.result->report
                              ? "failed: the engine returned status 0 but wrote no report"
                              : EngineStatusText(run.result->status);
-  entry["engine_errors"] = EngineErrorLines(*run.result);
+  entry["engine_errors"] = run.engineErrors;
   entry["report"] = PathOrNull(run.result->report);
   entry["plot"] = PathOrNull(run.result->plot);
-  AddCapacityJson(entry, ReadCaseResults(*run.result));
+  AddCapacityJson(entry, run.caseResults);
   return entry;
 }
 
@@ -336,7 +349,7 @@ void AddRunCommand(CLI::App& app) {
         }
       }
     }
-    if (options->json) std::cout << array.dump(2) << '\n';
+    if (options->json) std::cout << JsonText(array) << '\n';
     ExitCode() = allCompleted ? 0 : 1;
   });
 }

@@ -25,7 +25,8 @@ void WriteBoth(RunContext& ctx, const ReportLines& lines) {
 void CopyRockMessages(RunContext& ctx, const std::vector<std::string>& lines) {
   {
     TextFile rock;
-    rock.Open(kRockMessageFile);
+    // Never copy a file this run could not write: it is another run's.
+    if (!rock.Open(kRockMessageFile)) return;
     rock.Line();
     for (const std::string& line : lines) rock.Line(line);
   }

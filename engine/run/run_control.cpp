@@ -1,4 +1,6 @@
 #include "run/run_control.h"
+#include "run/side_files.h"
+#include "run/starred_fields.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -106,6 +108,10 @@ void RefuseStarredResults(RunContext& ctx) {
   }
   WriteFileError(ctx, "A RESULT DOES NOT FIT ITS COLUMN OR IS NOT A NUMBER (" + std::to_string(fmt::StarredFields()) +
                           " FIELDS WRITTEN AS ***** OR NaN).");
+  std::fflush(nullptr);
+  if (const std::string first = FirstStarredField(ctx.names.report); !first.empty()) {
+    ctx.ReportAndRuntime("     THE FIRST: " + first + ".");
+  }
   ctx.ReportAndRuntime("     CHECK THE INPUT VALUES AND THEIR UNITS; THE OUTPUTS OF THIS RUN ARE NOT AN ANALYSIS.");
   ctx.status = status::kLimitExceeded;
 }
@@ -232,10 +238,7 @@ int32_t RunEngine(int32_t code) {
     std::cerr << "ORVEX engine: " << error << '\n';
     return status::kRunControlError;
   }
-  ctx.chart.Open(kChartFile);
-  // The q-w curve count is appended from TZDIAM.DAT after the driver; a file
-  // left by an earlier run that stopped early must not pass for this run's.
-  { TextFile emptied; emptied.Open(kTzDiamFile); }
+  const std::string staleSideFile = CreateSideFilesAfresh(ctx.chart);
 
   std::string dataText;
   const bool dataRead = ReadWholeFile(ctx.names.data, dataText);
@@ -256,6 +259,10 @@ int32_t RunEngine(int32_t code) {
   if (!outputsOpen) {
     std::cerr << "ORVEX engine: cannot open " << failedOutput << " for writing\n";
     WriteFileError(ctx, "CANNOT OPEN " + failedOutput + " FOR WRITING");
+    ctx.status = status::kFileOpenError;
+  } else if (!staleSideFile.empty()) {
+    std::cerr << "ORVEX engine: cannot make " << staleSideFile << " afresh\n";
+    WriteFileError(ctx, "CANNOT MAKE " + staleSideFile + " AFRESH: AN EARLIER ONE CANNOT BE REMOVED OR REPLACED");
     ctx.status = status::kFileOpenError;
   } else if (!dataRead) {
     WriteFileError(ctx, "CANNOT OPEN THE INPUT DATA FILE " + ctx.names.data);

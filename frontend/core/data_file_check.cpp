@@ -13,6 +13,7 @@
 #include "base_zone_warnings.h"
 #include "data_file_layout.h"
 #include "data_file_ranges.h"
+#include "report_fit.h"
 #include "number_text.h"
 
 namespace orvex {
@@ -172,6 +173,7 @@ class TDataFileChecker {
     const TValues options = ReadRecord(optionsLayout, "the options record");
     const int optionsLine = lastLine_;
     const TValues shaft = ReadRecord(layout.shaft, "the shaft record");
+    const int shaftLine = lastLine_;
     const TValues soil = ReadRecord(layout.soil, "the soil record");
     const int soilLine = lastLine_;
     CheckLengthOrLoad(options[options_item::kMethod], soil[2], soilLine);
@@ -198,6 +200,15 @@ class TDataFileChecker {
         }
       }
     }
+    // The capacity table, and the most efficient shaft among its rows, reach
+    // the end of the profile whatever the proposed length.
+    if (!HasErrors(problems_) && profileEnd) CheckResultsFitTheReport(shaft, *profileEnd, shaftLine);
+  }
+
+  void CheckResultsFitTheReport(const TValues& shaft, double deepest, int line) {
+    const TShaftInputs inputs{shaft[0].value_or(0), shaft[1].value_or(0), shaft[2].value_or(0),
+                              shaft[3].value_or(0), deepest,            units_};
+    for (TFitProblem& problem : ReportFitProblems(inputs)) Problem(line, problem.item, std::move(problem.message));
   }
 
   void CheckSettlements(const TDataFileLayout& layout) {

@@ -4,6 +4,7 @@
 
 #include "column_types.h"
 #include "layer_layouts.h"
+#include "top_line_values.h"
 #include "word_reader.h"
 
 namespace orvex::frontend {
@@ -106,7 +107,12 @@ class DataFileReader {
     params->fID = row + 1;
     params->SetRowCount(params->MinRows());
 
-    for (int r = 0; r < 2; ++r) ReadParameterLine(*layout, code, *params, row, r);
+    ReadParameterLine(*layout, code, *params, row, 0);
+    const int limits[] = {kMaxSideFriction, kMaxEndBearing, kSideResistanceFactor, kEndResistanceFactor};
+    long double top[4];
+    for (int i = 0; i < 4; ++i) top[i] = d.GetFloatValue(limits[i], row);
+    ReadParameterLine(*layout, code, *params, row, 1);
+    for (int i = 0; i < 4; ++i) KeepTopLineValue(p_, row, limits[i], top[i]);
     if (layout->further == FurtherLines::SandProcedure) {
       int method = words_.ReadInteger();
       // The earlier formats know two procedures: Ko for M = 1 and beta for
@@ -134,7 +140,7 @@ class DataFileReader {
       switch (slot.kind) {
         case LayerSlot::Parameter:
           if (format_ != DataFileFormat::Current && code == 1 && slot.column == kSandInterfaceAngleColumn)
-            words_.ReadFloat();  // earlier formats hold another value here
+            words_.ReadWord();  // earlier formats hold another value here, never used
           else
             ReadCell(params, slot.column, r);
           break;
@@ -195,6 +201,7 @@ void ReadInto(TProgramData& project, const std::string& fileName, Read read) {
   TMainTables& tables = project.Tables();
   project.FileName = fileName;
   project.fUnits = 1;
+  project.TopLineValues.clear();
   tables.Empty();
   auto finish = [&] {
     tables.FillMinimumRows();
@@ -248,6 +255,8 @@ TProgramData::ReadResult TProgramData::CreateFromFile(TMainTables& tables, const
     }
   } catch (const EInOutError& e) {
     result.error = e.what();
+    result.errorLine = e.Line();
+    result.errorItem = e.Item();
   }
   return result;
 }

@@ -5,6 +5,7 @@
 #include "column_types.h"
 #include "layer_layouts.h"
 #include "number_text.h"
+#include "top_line_values.h"
 
 namespace orvex::frontend {
 
@@ -36,20 +37,32 @@ std::string CellWord(const TGridTable& table, int column, int row) {
   return FormatReal(c.GetFloatValue(row));
 }
 
+// A line break (LF or CR LF) would end the title's line, and so would a
+// carriage return at its end: each becomes a blank. A lone carriage return
+// inside the title is kept, as every reader keeps it.
 std::string TitleLine(std::string title) {
-  std::replace_if(title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    const bool lineBreak = title[i] == '\r' && (i + 1 == title.size() || title[i + 1] == '\n');
+    if (title[i] == '\n' || lineBreak) title[i] = ' ';
+  }
   return title + kLineEnd;
 }
 
 void NormaliseBeforeWriting(TProgramData& p) {
   p.METHOD = p.PD > 0 ? 2 : 1;
   if (p.METHOD == 1) {
+    // Design charts stay: the engine makes them for a given design load too,
+    // and a file that asks for them must keep asking when it is saved.
     p.PD = 0;
     p.IPENT = 0;
-    p.IChart = 0;
   } else {
     p.LPD = 0;
   }
+}
+
+// QS, QB, RS or RB on parameter line `r` (0 top, 1 bottom) of layer `row`.
+long double LineValue(const TProgramData& p, int row, int r, int column) {
+  return r == 0 ? TopLineValue(p, row, column) : p.Tables().D.GetFloatValue(column, row);
 }
 
 std::string LayerBlock(TProgramData& p, int row) {
@@ -67,10 +80,10 @@ std::string LayerBlock(TProgramData& p, int row) {
       switch (slot.kind) {
         case LayerSlot::Parameter: line.Word(CellWord(*params, slot.column, r)); break;
         case LayerSlot::Placeholder: line.Word("0.0"); break;
-        case LayerSlot::QS: line.Real(d.GetFloatValue(kMaxSideFriction, row)); break;
-        case LayerSlot::QB: line.Real(d.GetFloatValue(kMaxEndBearing, row)); break;
-        case LayerSlot::RS: line.Real(d.GetFloatValue(kSideResistanceFactor, row)); break;
-        case LayerSlot::RB: line.Real(d.GetFloatValue(kEndResistanceFactor, row)); break;
+        case LayerSlot::QS: line.Real(LineValue(p, row, r, kMaxSideFriction)); break;
+        case LayerSlot::QB: line.Real(LineValue(p, row, r, kMaxEndBearing)); break;
+        case LayerSlot::RS: line.Real(LineValue(p, row, r, kSideResistanceFactor)); break;
+        case LayerSlot::RB: line.Real(LineValue(p, row, r, kEndResistanceFactor)); break;
       }
     }
     text += line.Line(true);

@@ -17,9 +17,13 @@
 //   10 the t-z depth count and one depth per line, when PrintTZCurves = 1
 //
 // Before writing, the project is normalised and keeps the normalised values:
-// METHOD follows PD (2 when PD > 0, else 1); METHOD 1 clears PD, IPENT and
-// IChart, METHOD 2 clears LPD; after record 3, IPENT = 1 sets DIALIM to
-// DSTART and Yesnewversion becomes 1; a layer of type 4 to 7 clears ID2.
+// METHOD follows PD (2 when PD > 0, else 1); METHOD 1 clears PD and IPENT
+// (multiple lengths need a given length) but keeps IChart (the engine makes
+// design charts for a given design load too), METHOD 2 clears LPD; after
+// record 3, IPENT = 1 sets DIALIM to DSTART and Yesnewversion becomes 1; a
+// layer of type 4 to 7 clears ID2. A top parameter line whose QS, QB, RS or
+// RB differed from its bottom line's when read keeps its own value
+// (top_line_values.h).
 #pragma once
 
 #include <string>

@@ -1,8 +1,6 @@
 #include "graph_csv.h"
 
-#include <fstream>
-#include <stdexcept>
-
+#include "file_replace.h"
 #include "general_real_text.h"
 #include "units.h"
 
@@ -54,11 +52,8 @@ std::string GraphCsv(const TGraphPlot& graph) {
 
 std::filesystem::path WriteGraphCsv(const TGraphPlot& graph, const std::filesystem::path& dir) {
   const std::filesystem::path file = dir / (graph.Name + ".csv");
-  const std::string csv = GraphCsv(graph);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
-  out.close();
-  if (!out) throw std::runtime_error("Cannot write the file " + file.string() + ".");
+  // Whole or not at all: a full disk leaves the old file (or none), never an empty one.
+  ReplaceFileContents(file, GraphCsv(graph));
   return file;
 }
 

@@ -18,7 +18,8 @@ std::string AxisText(const std::string& caption, const std::string& units, int s
 std::string GraphCsv(const TGraphPlot& graph);
 
 // Writes GraphCsv to dir/<graph name>.csv and returns the path; raises
-// std::runtime_error naming the file when it cannot be written completely.
+// std::runtime_error (EFileWriteError) naming the file when it cannot be
+// written completely; the file is then as it was (or absent), never empty.
 std::filesystem::path WriteGraphCsv(const TGraphPlot& graph, const std::filesystem::path& dir);
 
 }  // namespace orvex::frontend

@@ -357,11 +357,26 @@ void AddLayersGraphPlot(TGraphPlot& graph, const TPlotProject& project) {
   graph.LayersTop = elevations ? project.ValElevation : 0;
 }
 
+namespace {
+
+// A file too large to be any run's plot data is not read into memory.
+void RefuseOversized(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size <= kMaxPlotDataBytes) return;  // the reader itself reports what cannot be read
+  throw EInOutError("The plot data file " + file.string() + " is " + std::to_string(size) +
+                        " bytes long; a plot data file is at most " + std::to_string(kMaxPlotDataBytes) + " bytes.",
+                    0, 0, file.string());
+}
+
+}  // namespace
+
 bool ReadPlotData(const std::filesystem::path& PlotFile, bool ReportErrors, TPlotProject& project,
                   TMainGraphs& graphs, const TInformUser& inform) {
   // The t-z flag belongs to this reading: an earlier file's curves are not this one's.
   graphs.showtzcurves = false;
   try {
+    RefuseOversized(PlotFile);
     TWordReader reader(PlotFile);
     PlotDataReading(reader, project, graphs).Run();
     graphs.ShowOutput = true;

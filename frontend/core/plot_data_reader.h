@@ -10,6 +10,7 @@
 // the design charts of English runs, which the file gives in pounds and inches.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,6 +27,10 @@ namespace orvex::frontend {
 inline constexpr const char* kPlotReadFailed = "An error occured in running the main program.";
 
 using TInformUser = std::function<void(const std::string& message)>;
+
+// Far more than the largest run writes (20 diameters by 100 lengths of a deep
+// profile); a larger file is refused before it is read, as a data file is.
+inline constexpr std::uintmax_t kMaxPlotDataBytes = 64u << 20;
 
 // Reads PlotFile into `graphs` and ID2 into `project`; true on success. On an
 // input/output error (missing file, early end, a word that is not the number

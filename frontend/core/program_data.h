@@ -39,6 +39,9 @@ class TProgramData {
     // The reason reading stopped early, if it did. The project then holds
     // what was read up to that point.
     std::optional<std::string> error;
+    // Where reading stopped (from 1; 0 when no line or item applies).
+    int errorLine = 0;
+    int errorItem = 0;
   };
   // A project read from `fileName` with the reader of `filter`: the current
   // format (1), the 2012 format (2) or the 6.0 format (3).
@@ -101,6 +104,20 @@ class TProgramData {
   int32_t IMOD = 0;            // end bearing in sands: 1 growing to 10 diameters, 0 full at any depth
   int32_t NLRFD = 0;           // 1 LRFD, 2 factors of safety (0 after a 6.0-format file)
   int32_t Yesnewversion = 0;   // 0 only for an unsaved project read from a 6.0-format file
+
+  // A layer's top parameter line may give QS, QB, RS or RB another value than
+  // its bottom line, whose value the soil layer table holds. The top line's
+  // own value is kept here so that saving does not change it; it is written
+  // only while the layer keeps its parameter table and the table still holds
+  // the bottom line's value as read (see top_line_values.h).
+  struct TTopLineValue {
+    const TGridTable* layerTable;  // the layer's parameter table when read
+    int identifier;                // and its identifier, against a reused address
+    int column;                    // kMaxSideFriction … kEndResistanceFactor of D
+    long double top;               // the top line's value
+    long double bottom;            // the bottom line's value, as D held it when read
+  };
+  std::vector<TTopLineValue> TopLineValues;
 
  private:
   TMainTables* tables_;

@@ -40,10 +40,18 @@ struct TRunCleanUp {
 };
 
 // The results an earlier run of this file left: once they are gone, every
-// result file found after the engine returns is this run's own.
+// result file found after the engine returns is this run's own. One that
+// stays would pass for this run's, so the run does not start.
 void RemoveEarlierResults(const TRunFiles& files) {
-  for (const fs::path& file : {files.report, files.plot, files.runtime, files.curve}) RemoveIfPresent(file);
-  RemoveIfPresent(frontend::ResultsFileOf(files.report));
+  for (const fs::path& file :
+       {files.report, files.plot, files.runtime, files.curve, frontend::ResultsFileOf(files.report)}) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    if (ec && fs::symlink_status(file).type() != fs::file_type::not_found) {
+      throw ERunError("Cannot remove the earlier result file " + file.string() + " (" + ec.message() +
+                      "); its results would pass for this run's");
+    }
+  }
 }
 
 // Refuses a data file that is no file to analyse or holds errors; returns its warnings.
@@ -147,6 +155,7 @@ TRunResult RunDataFile(const fs::path& dataFile, const fs::path& engineDirectory
   result.plot = IfExists(files.plot);
   result.runtime = IfExists(files.runtime);
   AddRunWarnings(result);
+  if (hooks.whileLocked) hooks.whileLocked(result);
   return result;
 }
 

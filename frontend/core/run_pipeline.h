@@ -62,10 +62,16 @@ class EInvalidDataFile : public ERunError {
   std::vector<TDataFileProblem> problems_;
 };
 
+struct TRunResult;
+
 struct TRunHooks {
   // Called once when the run has waited a second for another run in the
   // same folder, with the message to show; the run then goes on waiting.
   std::function<void(const std::string&)> waitingForFolder;
+  // Called with the finished run's result while the folder's lock is still
+  // held: what the run wrote is read here before another run of the same
+  // file may replace it.
+  std::function<void(const TRunResult&)> whileLocked;
 };
 
 struct TRunResult {
@@ -93,7 +99,8 @@ std::unique_ptr<TDynamicLibrary>& EngineLoader();
 // file are removed first, so every result file present afterwards is this
 // run's own. Raises EInvalidDataFile (the data file has errors), ERunError
 // (run in progress, library or entry point unusable, data file missing, no
-// regular file or named like a file of the run) or ENamesFileError.
+// regular file or named like a file of the run, an earlier result file that
+// cannot be removed) or ENamesFileError.
 TRunResult RunDataFile(const std::filesystem::path& dataFile,
                        const std::filesystem::path& engineDirectory = ExecutableDirectory(),
                        const TRunHooks& hooks = {});

@@ -42,14 +42,14 @@ std::vector<TWordContainer> SplitLines(std::string_view text) {
   std::vector<TWordContainer> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
+    // LF and CR LF end a line; a lone CR is part of it, as the engine and
+    // the validation read it.
+    std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
+    std::string_view line = text.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
     lines.push_back({std::string(line), SplitWords(line)});
-    // CR LF, LF and a lone CR each end one line.
-    start = end;
-    if (start < text.size() && text[start] == '\r') ++start;
-    if (start < text.size() && text[start] == '\n') ++start;
+    start = end + 1;
   }
   return lines;
 }
@@ -76,7 +76,9 @@ std::optional<long double> ParseReal(std::string_view word) {
   if (digits == 0) return std::nullopt;
   bool negativeExponent = false;
   bool hasExponent = false;
-  if (i < word.size() && (word[i] == 'E' || word[i] == 'e')) {
+  // The exponent letter may be D, as in Fortran's double precision.
+  const bool fortranExponent = i < word.size() && (word[i] == 'D' || word[i] == 'd');
+  if (i < word.size() && (word[i] == 'E' || word[i] == 'e' || fortranExponent)) {
     ++i;
     if (i < word.size() && (word[i] == '+' || word[i] == '-')) negativeExponent = word[i++] == '-';
     const std::size_t exponentStart = i;
@@ -86,9 +88,11 @@ std::optional<long double> ParseReal(std::string_view word) {
   }
   if (i != word.size()) return std::nullopt;
 
+  std::string spelled(word.substr(mantissa));
+  if (fortranExponent) spelled[spelled.find_first_of("Dd")] = 'e';
   long double value = 0;
-  const char* begin = word.data() + mantissa;
-  const char* end = word.data() + word.size();
+  const char* begin = spelled.data();
+  const char* end = spelled.data() + spelled.size();
   const auto [ptr, ec] = std::from_chars(begin, end, value);
   if (ec == std::errc::result_out_of_range) {
     // Too small for the type is as good as zero; too large is not a number we can hold.
@@ -98,12 +102,19 @@ std::optional<long double> ParseReal(std::string_view word) {
   } else if (ec != std::errc() || ptr != end) {
     return std::nullopt;
   }
+  // The same finite-number rule as the validation and the engine: a value
+  // that a double cannot hold is no number to compute with.
+  if (value > static_cast<long double>(std::numeric_limits<double>::max())) return std::nullopt;
   return negative ? -value : value;
 }
 
 std::optional<int32_t> ParseInteger(std::string_view word) {
-  const std::optional<long double> value = ParseReal(word);
-  if (!value || std::trunc(*value) != *value) return std::nullopt;
+  // Read in double precision, as the engine and the validation read it: a
+  // word they take for a whole number is one here too ("1.0000000000000001").
+  const std::optional<long double> read = ParseReal(word);
+  if (!read) return std::nullopt;
+  const std::optional<long double> value = static_cast<long double>(static_cast<double>(*read));
+  if (std::trunc(*value) != *value) return std::nullopt;
   if (*value < static_cast<long double>(std::numeric_limits<int32_t>::min()) ||
       *value > static_cast<long double>(std::numeric_limits<int32_t>::max()))
     return std::nullopt;

@@ -1,7 +1,8 @@
 // TWordReader: reads a text file word by word across line ends, the way the
 // data file readers and the plot data reader take their numbers.
 //
-// The whole file is read on creation. Lines end at CR LF, LF or a lone CR; a
+// The whole file is read on creation. Lines end at LF or CR LF (a lone CR
+// stays inside its line, as the engine and the validation read it); a
 // leading UTF-8 byte-order mark is dropped. Each line keeps its text as read
 // and its words: the runs of characters between blanks and tabs once the line
 // has been trimmed of blanks and control characters at both ends.
@@ -32,8 +33,9 @@ struct TWordContainer {
   std::vector<std::string> Words;
 };
 
-// The word as a real ("." separator, optional sign and exponent), or nothing
-// when it is not a finite number. Values too small for the type read as 0.
+// The word as a real ("." separator, optional sign and exponent with E or D),
+// or nothing when it is not a number a double can hold. Values too small for
+// the type read as 0.
 std::optional<long double> ParseReal(std::string_view word);
 // The word as a real without fractional part inside the 32-bit signed range
 // ("2", "2.0" and "2E0" all give 2), or nothing.

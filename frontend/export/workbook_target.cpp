@@ -1,6 +1,7 @@
 #include "workbook_target.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "file_replace.h"
 #include "graph_workbook.h"
 
 namespace orvex::frontend {
@@ -30,17 +32,18 @@ mode_t TargetMode(const std::filesystem::path& target) {
 }  // namespace
 
 TWorkbookTarget::TWorkbookTarget(std::filesystem::path target) : target_(std::move(target)) {
-  std::string pattern = target_.string() + ".tmp-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) Fail(target_, errno);
-  ::close(fd);
-  temporary_ = name.data();
+  const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
+  RemoveStaleTemporaries(folder);
+  std::string name = (folder / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
+  lock_ = ::mkstemp(name.data());
+  if (lock_ < 0) Fail(target_, errno);
+  ::flock(lock_, LOCK_EX | LOCK_NB);
+  temporary_ = name;
 }
 
 TWorkbookTarget::~TWorkbookTarget() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (lock_ >= 0) ::close(lock_);
 }
 
 void TWorkbookTarget::Commit() {

@@ -1,6 +1,9 @@
 // The file a workbook is written to before it takes the target's place: an
 // empty temporary file beside the target (same folder, so the rename is
-// atomic), removed again unless Commit() renamed it over the target.
+// atomic), removed again unless Commit() renamed it over the target. It has
+// the short name of every temporary of ours (file_replace.h), held locked
+// while the workbook is written, so that a killed export's file is cleared
+// by the next write in the folder and a long target name still fits.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +28,7 @@ class TWorkbookTarget {
  private:
   std::filesystem::path target_;
   std::string temporary_;
+  int lock_ = -1;  // open on the temporary, holding its lock
 };
 
 }  // namespace orvex::frontend

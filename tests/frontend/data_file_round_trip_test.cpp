@@ -196,6 +196,30 @@ TEST(Examples, ReadAndSavedAreByteIdentical) {
   }
 }
 
+// Files that hold more than the window writes: a QS limit on one parameter
+// line only, design charts with a given design load. Opening and saving
+// changes none of it; editing the layer's limit sets it on both lines.
+TEST(Examples, WhatTheModelCannotShowIsKeptOnSave) {
+  test::ScratchDir dir;
+  for (const char* name : {"qs_limit_on_bottom_line_only.ox8d", "design_load_with_design_charts.ox8d"}) {
+    TMainTables tables;
+    auto read = TProgramData::CreateFromFile(tables, test::TestData(name), TProgramData::kCurrentFormat);
+    ASSERT_FALSE(read.error) << name << ": " << *read.error;
+    read.project->FileName = (dir / name).string();
+    read.project->Save();
+    EXPECT_EQ(test::ReadFile(dir / name), test::ReadFile(test::TestData(name))) << name;
+  }
+  TMainTables tables;
+  auto read = TProgramData::CreateFromFile(tables, test::TestData("qs_limit_on_bottom_line_only.ox8d"),
+                                           TProgramData::kCurrentFormat);
+  tables.D.SetFloatValue(kMaxSideFriction, 0, 700);
+  read.project->FileName = (dir / "edited.ox8d").string();
+  read.project->Save();
+  const std::vector<std::string> lines = test::ReadLines(dir / "edited.ox8d");
+  EXPECT_EQ(lines[6], "0 120 0.0 1500 0 700 0 1 1 ");
+  EXPECT_EQ(lines[7], "0 125 0.0 2500 0 700 0 1 1 ");
+}
+
 struct Word {
   std::size_t offset;
   std::size_t length;
@@ -278,7 +302,12 @@ TEST(DamagedFiles, AnyWordReplacedByTextIsNamedByLineAndItem) {
       const auto error = ReadError(damaged, file.format);
       const std::string where =
           file.path.filename().string() + " line " + std::to_string(word.line) + " item " + std::to_string(word.item);
-      if (text.compare(word.offset, word.length, "0.0") == 0) {  // a placeholder is skipped unread
+      // A placeholder is skipped unread, and so is the fourth word of a sand
+      // line of the earlier formats (its parameter lines start with "0.0").
+      const std::size_t lineStart = text.rfind('\n', word.offset) + 1;
+      const bool ignoredSandWord =
+          file.format != DataFileFormat::Current && word.item == 4 && text.compare(lineStart, 4, "0.0 ") == 0;
+      if (text.compare(word.offset, word.length, "0.0") == 0 || ignoredSandWord) {
         EXPECT_FALSE(error) << where << ": " << *error;
         continue;
       }

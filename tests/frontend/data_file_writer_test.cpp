@@ -84,10 +84,13 @@ TEST_F(Writer, NoLengthMeansDesignLoadWithoutLengthOptions) {
   const auto lines = Write();
   EXPECT_EQ(p->METHOD, 1);
   EXPECT_EQ(p->IPENT, 0);
-  EXPECT_EQ(p->IChart, 0);
-  EXPECT_EQ(lines[2], "1 1 1 1 1 2 0 0 0 0 0");
+  // The engine makes design charts for a given design load too: they stay.
+  EXPECT_EQ(p->IChart, 1);
+  EXPECT_EQ(lines[2], "1 1 1 1 1 2 0 1 0 0 0");
   EXPECT_EQ(lines[4], "1 0 250 2.5 3");
-  EXPECT_EQ(lines[5], "1 0 ");  // records 6 to 8 absent
+  EXPECT_EQ(lines[5], "0 0 0 5");  // record 6 absent, record 7 follows
+  p->IChart = 0;
+  EXPECT_EQ(Write()[5], "1 0 ");  // records 6 to 8 absent
 
   p->PD = 50;  // a length makes it METHOD 2 and clears the load
   EXPECT_EQ(Write()[4], "1 0 50 2.5 3");

@@ -50,9 +50,11 @@ struct LineEndCase {
   int lines;
 };
 
-TEST(WordReader, SplitsLinesAtEveryLineEnd) {
+// A lone CR is no line end: the engine and the validation keep it inside its
+// line (a title may hold one), and every reader must count lines alike.
+TEST(WordReader, SplitsLinesAtLineFeeds) {
   const LineEndCase cases[] = {
-      {"LF", "a\nb\n", 2},          {"CR LF", "a\r\nb\r\n", 2}, {"lone CR", "a\rb\r", 2},
+      {"LF", "a\nb\n", 2},          {"CR LF", "a\r\nb\r\n", 2}, {"lone CR", "a\rb\r", 1},
       {"no final line end", "a\nb", 2}, {"empty lines", "\n\r\n\r", 3}, {"empty file", "", 0},
       {"byte-order mark", "\xEF\xBB\xBF" "a", 1},
   };
@@ -61,6 +63,9 @@ TEST(WordReader, SplitsLinesAtEveryLineEnd) {
     EXPECT_EQ(r.GetLineCount(), c.lines) << c.name;
   }
   EXPECT_EQ(TWordReader::FromText("\xEF\xBB\xBF" "12").ReadInteger(), 12);
+  auto title = TWordReader::FromText("Pier\r7\r\n1 \r\n");
+  EXPECT_EQ(title.ReadLine(), "Pier\r7");
+  EXPECT_EQ(title.ReadInteger(), 1);
 }
 
 TEST(WordReader, ParsesRealsWithPointWhateverTheForm) {
@@ -70,6 +75,7 @@ TEST(WordReader, ParsesRealsWithPointWhateverTheForm) {
   } accepted[] = {
       {"1", 1},          {"-2.5", -2.5},      {"+.5", 0.5},         {"3.", 3},
       {"0.123E+02", 12.3L}, {"1.5e-3", 0.0015L}, {"-0.0", 0},       {"1E-5000", 0},
+      {"4.0D6", 4.0e6L},    {"-2.5d-1", -0.25L},  // a Fortran exponent, as the engine reads it
   };
   for (const auto& c : accepted) {
     const auto value = ParseReal(c.word);
@@ -77,7 +83,7 @@ TEST(WordReader, ParsesRealsWithPointWhateverTheForm) {
     EXPECT_NEAR(static_cast<double>(*value), static_cast<double>(c.value), 1e-12) << c.word;
   }
   for (const char* word : {"", "-", ".", "1,5", "**********", "abc", "1e", "1e+", "inf", "nan",
-                           "0x10", "1.2.3", "1-", "1E5000", "--1"}) {
+                           "0x10", "1.2.3", "1-", "1E5000", "--1", "1e4000", "-1E309", "1D", "1Dx"}) {
     EXPECT_FALSE(ParseReal(word).has_value()) << word;
   }
 }
@@ -88,6 +94,8 @@ TEST(WordReader, IntegersMayBeWrittenAsWholeReals) {
   EXPECT_EQ(ParseInteger("-3E1"), -30);
   EXPECT_EQ(ParseInteger("2147483647"), 2147483647);
   EXPECT_EQ(ParseInteger("-2147483648"), INT32_MIN);
+  // Read in double precision like the engine and the validation, whose reading wins.
+  EXPECT_EQ(ParseInteger("1.0000000000000001"), 1);
   for (const char* word : {"2.5", "2147483648", "-2147483649", "1e10", "x"}) {
     EXPECT_FALSE(ParseInteger(word).has_value()) << word;
   }

@@ -1,0 +1,97 @@
+#include "run/starred_fields.h"
+
+#include <fstream>
+#include <vector>
+
+namespace orvex::engine {
+
+namespace {
+
+// A field of asterisks inside a line of text: a run of at least five that is
+// not the whole line (the report's banners are made of asterisks), or NaN.
+std::size_t StarredAt(const std::string& line) {
+  if (line.find("ERROR") != std::string::npos || line.find("NEED ANOTHER") != std::string::npos) {
+    return std::string::npos;
+  }
+  const std::size_t nan = line.find("NaN");
+  if (nan != std::string::npos) return nan;
+  const std::size_t stars = line.find("*****");
+  if (stars == std::string::npos) return std::string::npos;
+  const std::size_t text = line.find_first_not_of("* ");
+  return text == std::string::npos ? std::string::npos : stars;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \r") + 1 - first);
+}
+
+// The heading word that stands over the field starting at `at` (the report's
+// fields are at most 9 wide, their headings placed inside them).
+std::string HeadingOver(const std::string& heading, std::size_t at) {
+  for (std::size_t i = at; i < at + 9 && i < heading.size(); ++i) {
+    if (heading[i] == ' ') continue;
+    std::size_t start = i;
+    while (start > 0 && heading[start - 1] != ' ') --start;
+    return heading.substr(start, heading.find(' ', start) - start);
+  }
+  return {};
+}
+
+// The inputs a result is made of, so that the message says what to change.
+std::string InputsOf(const std::string& result) {
+  static const struct {
+    const char* result;
+    const char* inputs;
+  } kInputs[] = {
+      {"QU/VOLUME", "THE CAPACITY AND THE STEM DIAMETER (RECORD 4 ITEMS 1 AND 2)"},
+      {"VOLUME", "THE STEM DIAMETER, RATIO AND BELANGL (RECORD 4 ITEMS 1 TO 4) AND THE LENGTH"},
+      {"BASE", "THE STEM DIAMETER AND RATIO (RECORD 4 ITEMS 1 TO 3)"},
+      {"END OF STEM", "RATIO AND BELANGL (RECORD 4 ITEMS 3 AND 4)"},
+      {"QS", "THE STEM DIAMETER AND THE LAYERS' SIDE RESISTANCE (THEIR STRENGTHS AND QS LIMITS)"},
+      {"QB", "THE BASE DIAMETER AND THE UNIT BASE RESISTANCE (THE STRENGTHS AND QB LIMITS)"},
+      {"WT", "THE STEM DIAMETER AND THE LENGTH"},
+      {"QU", "THE SIDE AND BASE RESISTANCE (THE STRENGTHS, QS AND QB LIMITS) AND THE DIAMETERS"},
+  };
+  for (const auto& entry : kInputs) {
+    if (result.find(entry.result) != std::string::npos) return "; IT COMES FROM " + std::string(entry.inputs);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string FirstStarredField(const std::string& reportPath) {
+  std::ifstream in(reportPath, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string caseNumber;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (const std::size_t found = line.find("CASE ANALYZED      :"); found != std::string::npos) {
+      caseNumber = Trimmed(line.substr(found + 20));
+    }
+    const std::size_t at = StarredAt(line);
+    if (at == std::string::npos) continue;
+    std::string where = "REPORT LINE " + std::to_string(i + 1);
+    if (!caseNumber.empty()) where += ", CASE " + caseNumber;
+    if (const std::size_t equals = line.find('='); equals != std::string::npos && equals < at) {
+      const std::string label = Trimmed(line.substr(0, equals));
+      return where + ", " + label + InputsOf(label);
+    }
+    // A table row: the heading above it names the column; the row's first
+    // value is its length or depth.
+    for (std::size_t h = i; h-- > 0 && i - h < 200;) {
+      if (lines[h].find("LENGTH") == std::string::npos) continue;
+      const std::string column = HeadingOver(lines[h], at);
+      const std::string row = Trimmed(line);
+      if (!column.empty()) where += ", COLUMN " + column;
+      return where + " IN THE ROW " + row.substr(0, row.find(' ')) + InputsOf(column);
+    }
+    return where;
+  }
+  return {};
+}
+
+}  // namespace orvex::engine
