@@ -6,7 +6,8 @@ namespace orvex::frontend {
 
 std::string FixedText(double value, int decimals) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  // Rounded from the single-precision value the engine computed and printed.
+  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(static_cast<float>(value)));
   std::string out = text;
   for (char& c : out)
     if (c == ',') c = '.';  // a process locale with a decimal comma
