@@ -49,6 +49,7 @@ class TPlotMapping {
   QPointF ToPixel(long double x, long double y) const { return {PixelX(x), PixelY(y)}; }
   long double ValueX(double pixel) const;
   long double ValueY(double pixel) const;
+  const QRectF& Area() const { return area_; }
 
  private:
   QRectF area_;

@@ -1,5 +1,6 @@
 #include "project_graphs.h"
 
+#include "design_marks.h"
 #include "graph_view.h"
 #include "main_tables.h"
 #include "plot_data_reader.h"
@@ -22,6 +23,7 @@ TProjectGraphs ReadProjectGraphs(const std::filesystem::path& plotFile, const st
     out.error = std::string(frontend::kPlotReadFailed) + "\n" + out.graphs->LastReadError;
     return out;
   }
+  frontend::SetDesignMarksFromFiles(plotFile, out.project, *out.graphs);
   out.results = out.graphs->ResultGraphs(out.project);
   return out;
 }

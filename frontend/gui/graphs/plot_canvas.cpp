@@ -102,7 +102,7 @@ void TPlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
 void TPlotCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   const render::TGraphLayout layout = CurrentLayout();
   const int entry = layout.LegendEntryAt(event->position());
-  if (entry < 0) return;
+  if (entry < 0 || layout.legendEntries[static_cast<std::size_t>(entry)].line < 0) return;  // a design line
   frontend::TLine& line = graph_.GetLines(layout.legendEntries[static_cast<std::size_t>(entry)].line);
   line.fVisible = !line.fVisible;
   update();
