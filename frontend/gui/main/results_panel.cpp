@@ -42,6 +42,11 @@ TResultsPanel::TResultsPanel(TProjectSession& session, QMdiArea& area, QWidget* 
   warnings_->setReadOnly(true);
   warnings_->setMaximumBlockCount(200);
   warnings_->setPlaceholderText(QStringLiteral("No warnings."));
+  // A compact dock: a few cases and lines of warnings leave the graphs their room.
+  const int line = warnings_->fontMetrics().lineSpacing();
+  warnings_->setMaximumHeight(5 * line);
+  table_->setMinimumHeight(4 * line);
+  table_->setMaximumHeight(12 * line);
   note_->setWordWrap(true);
   note_->hide();
 
