@@ -59,10 +59,13 @@ const std::vector<TTypedUnit>& TypedUnits() {
 
 namespace {
 
-// One side of a token string: force and length exponents and the SI size.
+// One side of a token string: force and length exponents and the size of
+// its unit in kN and m in each system. The English sizes come from the exact
+// definitions, so that "1 ksf" in a field in lbs/ft^2 is 1000, not a number
+// off in the seventh digit through rounded conversion factors.
 struct TSide {
   int force = 0, length = 0;
-  long double siSize = 1;
+  long double siSize = 1, englishSize = 1;
   bool other = false;  // a token no unit can be typed for
 };
 
@@ -82,31 +85,41 @@ TSide ReadSide(std::string_view s) {
     char digit = '0';
     if (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) digit = s[i++];
     const int e = Exponent(s, i);
+    long double si = 1, english = 1;
     if (token == 'F' && (digit == '0' || digit == '1' || digit == '2')) {
       side.force += e;
+      english = digit == '0' ? kPound : digit == '1' ? 1000 * kPound : 2000 * kPound;  // lbs, kips, tons
     } else if (token == 'L' && (digit == '0' || digit == '1' || digit == '2')) {
       side.length += e;
-      if (digit == '1') side.siSize *= std::pow(1e-3L, e);  // millimetres
+      if (digit == '1') si = 1e-3L;               // millimetres
+      english = digit == '2' ? kFoot : kInch;      // feet, or inches
     } else {
       side.other = true;
     }
+    side.siSize *= std::pow(si, e);
+    side.englishSize *= std::pow(english, e);
   }
   return side;
 }
 
-std::pair<TQuantity, long double> FieldUnit(std::string_view unitsString) {
-  if (unitsString.empty()) return {TQuantity::kNone, 1};
+struct TFieldUnit {
+  TQuantity quantity = TQuantity::kNone;
+  long double siSize = 1, englishSize = 1;
+};
+
+TFieldUnit FieldUnit(std::string_view unitsString) {
+  if (unitsString.empty()) return {};
   const size_t slash = unitsString.find('/');
   const TSide top = ReadSide(unitsString.substr(0, slash));
   const TSide bottom = slash == std::string_view::npos ? TSide{} : ReadSide(unitsString.substr(slash + 1));
-  if (top.other || bottom.other) return {TQuantity::kNone, 1};
+  if (top.other || bottom.other) return {};
   const int force = top.force - bottom.force, length = top.length - bottom.length;
-  const long double size = top.siSize / bottom.siSize;
-  if (force == 0 && length == 1) return {TQuantity::kLength, size};
-  if (force == 1 && length == 0) return {TQuantity::kForce, size};
-  if (force == 1 && length == -2) return {TQuantity::kStress, size};
-  if (force == 1 && length == -3) return {TQuantity::kUnitWeight, size};
-  return {TQuantity::kNone, 1};
+  TFieldUnit unit{TQuantity::kNone, top.siSize / bottom.siSize, top.englishSize / bottom.englishSize};
+  if (force == 0 && length == 1) unit.quantity = TQuantity::kLength;
+  if (force == 1 && length == 0) unit.quantity = TQuantity::kForce;
+  if (force == 1 && length == -2) unit.quantity = TQuantity::kStress;
+  if (force == 1 && length == -3) unit.quantity = TQuantity::kUnitWeight;
+  return unit.quantity == TQuantity::kNone ? TFieldUnit{} : unit;
 }
 
 bool EndsANumber(char c) {
@@ -115,12 +128,11 @@ bool EndsANumber(char c) {
 
 }  // namespace
 
-TQuantity QuantityOf(std::string_view unitsString) { return FieldUnit(unitsString).first; }
+TQuantity QuantityOf(std::string_view unitsString) { return FieldUnit(unitsString).quantity; }
 
 long double FieldUnitSize(std::string_view unitsString, int system) {
-  const long double siSize = FieldUnit(unitsString).second;
-  // One English unit is the SI unit divided by the English units in it.
-  return system == kEnglish ? siSize / ConversionFactor(kSI, kEnglish, unitsString) : siSize;
+  const TFieldUnit unit = FieldUnit(unitsString);
+  return system == kEnglish ? unit.englishSize : unit.siSize;
 }
 
 long double EvaluateWithUnit(const std::string& text, std::string_view unitsString, int system) {
@@ -134,10 +146,10 @@ long double EvaluateWithUnit(const std::string& text, std::string_view unitsStri
     if (!EndsANumber(number.back())) continue;  // "sin" does not end in inches
     const TQuantity field = QuantityOf(unitsString);
     if (field == TQuantity::kNone)
-      throw EAssignError("Entry could not be evaluated:\n" + std::string(symbol) + " is " + QuantityName(unit.quantity) +
+      throw EUnitError("Entry could not be evaluated:\n" + std::string(symbol) + " is " + QuantityName(unit.quantity) +
                          "; this field takes a plain number");
     if (field != unit.quantity)
-      throw EAssignError("Entry could not be evaluated:\n" + std::string(symbol) + " is " +
+      throw EUnitError("Entry could not be evaluated:\n" + std::string(symbol) + " is " +
                          QuantityName(unit.quantity) + "; this field takes " + QuantityName(field) + " (" +
                          UnitText(unitsString, system) + ")");
     return EvaluateExpression(number) * unit.size / FieldUnitSize(unitsString, system);

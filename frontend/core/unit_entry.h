@@ -10,7 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "entry_errors.h"
+
 namespace orvex::frontend {
+
+// A unit the field cannot take: its message names the unit and the field's kind.
+class EUnitError : public EAssignError {
+ public:
+  using EAssignError::EAssignError;
+};
 
 enum class TQuantity { kNone, kLength, kForce, kStress, kUnitWeight };
 
@@ -33,7 +41,7 @@ TQuantity QuantityOf(std::string_view unitsString);
 long double FieldUnitSize(std::string_view unitsString, int system);
 
 // Evaluates an entry, with or without a unit at its end, in the field's
-// unit. Raises EAssignError ("Entry could not be evaluated:" and why) for a
+// unit. Raises EUnitError ("Entry could not be evaluated:" and why) for a
 // unit of another kind or a unit in a field that takes none.
 long double EvaluateWithUnit(const std::string& text, std::string_view unitsString, int system);
 

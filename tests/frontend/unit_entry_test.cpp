@@ -52,6 +52,23 @@ TEST(UnitEntry, ConvertsToTheFieldsUnitInEitherSystem) {
         << c.text << " in " << c.field;
 }
 
+// Units of the field's own system give round numbers, not values off in the
+// seventh digit through the rounded factors that switch a project's units.
+TEST(UnitEntry, UnitsOfTheFieldsOwnSystemGiveRoundNumbers) {
+  struct Case {
+    const char* text;
+    const char* field;
+    int system;
+    double value;
+  } cases[] = {
+      {"1 ksf", "F/L2^2", 1, 1000}, {"12 in", "L2", 1, 1},   {"2000 lbs", "F2", 1, 1},
+      {"1 kip", "F", 1, 1000},      {"1 ft", "L", 1, 12},    {"1728 pci", "F/L2^3", 1, 1728 * 1728},
+      {"1.5 MPa", "F/L2^2", 2, 1500}, {"250 mm", "L2", 2, 0.25}, {"2 m", "L1", 2, 2000},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(double(EvaluateWithUnit(c.text, c.field, c.system)), c.value, 1e-12 * c.value) << c.text << " in " << c.field;
+}
+
 TEST(UnitEntry, RefusesAUnitOfAnotherKindNamingBoth) {
   struct Case {
     const char* text;
