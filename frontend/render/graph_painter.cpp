@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "general_real_text.h"
 #include "graph_csv.h"
 #include "layer_patterns.h"
+#include "tick_labels.h"
 
 namespace orvex::render {
 
@@ -16,7 +16,6 @@ namespace {
 using frontend::TGraphPlot;
 
 constexpr double kTextPoints = 9;   // tick labels, captions and layer names at font scale 10
-constexpr int kTickDigits = 4;      // significant digits of tick labels
 constexpr const char* kFontFamily = "Times New Roman";
 
 QFont GraphFont(double points, double ppi, QFont::Weight weight) {
@@ -254,6 +253,15 @@ void TGraphPainter::PaintTicks(QPainter& p, const TGraphLayout& l) const {
   QPen gridPen(QColor(128, 128, 128), BaseLineWidth(l.ppi) / 2 + 0.5, Qt::DotLine);
   const QFontMetricsF fm(l.textFont, p.device());
   p.setFont(l.textFont);
+  // The labels of one axis share one notation.
+  const auto labelsOf = [](const std::vector<TTick>& ticks) {
+    std::vector<long double> values;
+    for (const TTick& tick : ticks)
+      if (tick.major) values.push_back(tick.value);
+    return TickLabels(values);
+  };
+  const std::vector<std::string> xLabels = labelsOf(xTicks), yLabels = labelsOf(yTicks);
+  std::size_t nextLabel = 0;
 
   for (const TTick& tick : xTicks) {
     const double x = map.PixelX(tick.value);
@@ -262,7 +270,7 @@ void TGraphPainter::PaintTicks(QPainter& p, const TGraphLayout& l) const {
     if (tick.major) {
       p.setPen(gridPen);
       p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-      const QString label = Text(frontend::GeneralRealText(tick.value, kTickDigits));
+      const QString label = Text(xLabels[nextLabel++]);
       const double width = fm.horizontalAdvance(label);
       const auto [left, right] = CentredInside(x, width, l.target.left(), l.target.right());
       const double top = graph_.fXOnTop ? area.top() - h - l.ppi / 32 : area.bottom() + l.ppi / 16;
@@ -272,12 +280,13 @@ void TGraphPainter::PaintTicks(QPainter& p, const TGraphLayout& l) const {
     p.setPen(tickPen);
     p.drawLine(QPointF(x, edge), QPointF(x, edge + inward));
   }
+  nextLabel = 0;
   for (const TTick& tick : yTicks) {
     const double y = map.PixelY(tick.value);
     if (tick.major) {
       p.setPen(gridPen);
       p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-      const QString label = Text(frontend::GeneralRealText(tick.value, kTickDigits));
+      const QString label = Text(yLabels[nextLabel++]);
       const double width = fm.horizontalAdvance(label);
       // Within the plot's height: the corner belongs to the X labels.
       const auto [top, bottom] = CentredInside(y, width, area.top(), area.bottom());
