@@ -8,6 +8,8 @@
 #include "entry/project_session.h"
 #include "graph_model.h"
 #include "graph_view.h"
+#include "page_context.h"
+#include "program_data.h"
 #include "graphs/plot_form.h"
 
 namespace orvex::gui {
@@ -18,7 +20,7 @@ TPlotForm* FormOf(QMdiSubWindow* window) { return qobject_cast<TPlotForm*>(windo
 
 }  // namespace
 
-void ShowGraphWindow(frontend::TGraphPlot& graph, TProjectSession&, QMdiArea& area) {
+void ShowGraphWindow(frontend::TGraphPlot& graph, TProjectSession& session, QMdiArea& area) {
   for (QMdiSubWindow* window : area.subWindowList()) {
     TPlotForm* form = FormOf(window);
     if (form && &form->Graph() == &graph) {
@@ -34,6 +36,9 @@ void ShowGraphWindow(frontend::TGraphPlot& graph, TProjectSession&, QMdiArea& ar
   }
   auto* form = new TPlotForm(graph);
   form->setAttribute(Qt::WA_DeleteOnClose);
+  form->SetPageContext([&session] {
+    return render::TPageContext{session.Project().Title, session.Project().FileName, render::TodayText()};
+  });
   QMdiSubWindow* window = area.addSubWindow(form);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->resize(720, 540);

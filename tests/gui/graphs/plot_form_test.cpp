@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -229,6 +230,41 @@ TEST_F(PlotFormTest, PrintsToPdfInsideThePageMargins) {
   EXPECT_EQ(printer.docName(), "Ultimate Skin Friction vs Depth");
   const std::string pdf = test::ReadFile(dir / "printed.pdf");
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+}
+
+// The graph window's pages carry the project (their header and footer are
+// drawn by the page-context painter, tested with the painting); Print offers
+// a PDF under the project's name beside its data file.
+TEST(GraphWindows, PrintingCarriesTheProjectAndOffersItsPdf) {
+  test::ScratchDir dir;
+  TProjectSession session;
+  session.Project().Title = "Pier 7";
+  session.Project().FileName = (dir / "pier7.ox8d").string();
+  frontend::TGraphPlot& graph = session.Graphs().pltSkin;
+  FillDepthGraph(graph);
+  QMdiArea area;
+  area.resize(1000, 700);
+  area.show();
+  ShowGraphWindow(graph, session, area);
+  auto* form = qobject_cast<TPlotForm*>(area.subWindowList().front()->widget());
+  ASSERT_NE(form, nullptr);
+
+  QString offered;
+  AnswerDialog<QPrintDialog>([&offered](QPrintDialog& d) {
+    offered = d.printer()->outputFileName();
+    d.reject();
+  });
+  QAction* print = MenuItem(form->PlotMenu(), "&Print...");
+  ASSERT_NE(print, nullptr);
+  print->trigger();
+  EXPECT_EQ(offered.toStdString(), (dir / "pier7.pdf").string());
+
+  // Printed with the header and footer, the graph still fills most of the page.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir / "pier7.pdf").string()));
+  form->PrintTo(printer);
+  EXPECT_GT(fs::file_size(dir / "pier7.pdf"), 1000u);
 }
 
 TEST(GraphWindows, OneWindowPerGraphFreedWhenClosed) {
