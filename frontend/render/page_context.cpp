@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "program_data.h"
+
 namespace orvex::render {
 
 namespace {
@@ -19,6 +21,10 @@ std::string Trimmed(const std::string& text) {
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
+
+TPageContext PageContextOf(const frontend::TProgramData& project) {
+  return {project.Title, project.FileName, TodayText()};
+}
 
 TPageTexts PageTexts(const TPageContext& context, int page, int pages) {
   const std::string title = Trimmed(context.title);

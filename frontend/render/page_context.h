@@ -9,6 +9,10 @@
 
 class QPainter;
 
+namespace orvex::frontend {
+class TProgramData;
+}
+
 namespace orvex::render {
 
 struct TPageContext {
@@ -20,6 +24,9 @@ struct TPageContext {
 struct TPageTexts {
   std::string headerLeft, headerRight, footerLeft, footerRight;
 };
+
+// The context of pages printed today from `project`.
+TPageContext PageContextOf(const frontend::TProgramData& project);
 
 // The four texts of page `page` of `pages`.
 TPageTexts PageTexts(const TPageContext& context, int page, int pages);

@@ -9,7 +9,6 @@
 #include "graph_model.h"
 #include "graph_view.h"
 #include "page_context.h"
-#include "program_data.h"
 #include "graphs/plot_form.h"
 
 namespace orvex::gui {
@@ -36,9 +35,7 @@ void ShowGraphWindow(frontend::TGraphPlot& graph, TProjectSession& session, QMdi
   }
   auto* form = new TPlotForm(graph);
   form->setAttribute(Qt::WA_DeleteOnClose);
-  form->SetPageContext([&session] {
-    return render::TPageContext{session.Project().Title, session.Project().FileName, render::TodayText()};
-  });
+  form->SetPageContext([&session] { return render::PageContextOf(session.Project()); });
   QMdiSubWindow* window = area.addSubWindow(form);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->resize(720, 540);
