@@ -16,6 +16,8 @@
 #include "results_file.h"
 #include "run_guards.h"
 #include "run_pipeline.h"
+#include "working_load.h"
+#include "working_load_summary.h"
 
 namespace orvex::cli {
 
@@ -38,6 +40,7 @@ using frontend::TResults;
 struct TCaseResults {
   std::optional<TResults> results;
   std::string error;
+  std::optional<double> designLoad;  // of a project that searched the length for it
 };
 
 TCaseResults ReadCaseResults(const TRunResult& result) {
@@ -54,6 +57,7 @@ TCaseResults ReadCaseResults(const TRunResult& result) {
   }
   try {
     read.results = ReadResultsFile(file);
+    read.designLoad = frontend::DesignLoadOfDataFile(result.files.data);
   } catch (const EResultsError& e) {
     read.error = e.what();
   }
@@ -143,6 +147,7 @@ void PrintCaseSummary(std::ostream& out, const TCaseResults& read) {
     if (c.baseDiameter != c.stemDiameter) out << ", base " << Number(c.baseDiameter, 2) << ' ' << length;
     if (!c.ended) {
       out << (r.method == 1 ? ", design load not reached\n" : ", no row at the proposed length\n");
+      PrintWorkingLoad(out, r, c, read.designLoad);
       continue;
     }
     out << (r.method == 1 ? ", length found " : ", length ") << Number(c.length, 1) << ' ' << length << '\n';
@@ -154,6 +159,7 @@ void PrintCaseSummary(std::ostream& out, const TCaseResults& read) {
     } else if (const TResultRow* row = RowAt(c, c.length)) {
       out << "    QBD " << Number(row->qbd, 1) << ", QDN " << Number(row->qdn, 1) << ' ' << load << '\n';
     }
+    PrintWorkingLoad(out, r, c, read.designLoad);
   }
   if (r.cases.size() == 1) PrintTrendCurve(out, r, r.cases.front());
   if (r.best) {
@@ -277,7 +283,10 @@ void AddCapacityJson(nlohmann::ordered_json& entry, const TCaseResults& read) {
                        {"loading", r.uplift ? "uplift" : "compression"},
                        {"design", r.lrfd ? "lrfd" : "allowable"}};
   nlohmann::ordered_json cases = nlohmann::ordered_json::array();
-  for (const TResultCase& c : r.cases) cases.push_back(CaseJson(c));
+  for (const TResultCase& c : r.cases) {
+    cases.push_back(CaseJson(c));
+    AddWorkingLoadJson(cases.back(), r, c, read.designLoad);
+  }
   entry["cases"] = cases;
   if (r.best) {
     entry["most_efficient_shaft"] = {{"diameter", r.best->stemDiameter}, {"base_diameter", r.best->baseDiameter},

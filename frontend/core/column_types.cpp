@@ -4,18 +4,22 @@
 
 #include "expression_evaluator.h"
 #include "number_text.h"
+#include "unit_entry.h"
 #include "units.h"
 
 namespace orvex::frontend {
 
 namespace {
 
-// The value of a cell entry; the evaluator's own wording is replaced by one
-// that names the entry.
-long double EvaluateCellText(std::string_view text) {
+// The value of a cell entry, with or without a unit its column can take;
+// the evaluator's own wording is replaced by one that names the entry, a
+// refused unit keeps its message, which names both kinds.
+long double EvaluateCellText(std::string_view text, std::string_view unitsString = {}, int system = 1) {
   if (text.find_first_not_of(" \t") == std::string_view::npos) throw EAssignError("Entry cannot be blank.");
   try {
-    return EvaluateExpression(text);
+    return EvaluateWithUnit(std::string(text), unitsString, system);
+  } catch (const EUnitError&) {
+    throw;
   } catch (const EAssignError&) {
   } catch (const EMathError&) {
   }
@@ -189,7 +193,9 @@ void TFloatColumn::SetFloatValue(int row, long double value) {
 
 std::string TFloatColumn::GetStringValue(int row) const { return FormatReal(GetFloatValue(row)); }
 
-void TFloatColumn::SetStringValue(int row, std::string_view text) { SetFloatValue(row, EvaluateCellText(text)); }
+void TFloatColumn::SetStringValue(int row, std::string_view text) {
+  SetFloatValue(row, EvaluateCellText(text, UnitsString, table_ != nullptr ? table_->Units() : 1));
+}
 
 void TFloatColumn::SetUnits(int from, int to) {
   const long double factor = ConversionFactor(from, to, UnitsString);

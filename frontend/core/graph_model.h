@@ -22,6 +22,22 @@ struct TFloatPoint {
 
 class TGraphPlot;
 
+// A line of the design drawn over the curves and named in the legend: the
+// design load across a capacity graph, the chosen length, the working load
+// and the settlement it gives on a load-settlement curve.
+struct TDesignMark {
+  enum class TKind {
+    kVertical,       // x = `x` across the graph
+    kHorizontal,     // y = `y` across the graph
+    kPointFromAxis,  // from the vertical axis along y = `y` to the point (`x`, `y`), marked there
+    kLegendOnly,     // nothing to draw: a note in the legend ("not reached")
+  };
+  TKind kind = TKind::kVertical;
+  long double x = 0, y = 0;
+  std::string name;
+  int curve = -1;  // drawn in the colour of this curve; -1: the colour of its kind
+};
+
 class TLine {
  public:
   // Create: `points` (0, 0) points; `value` is the line's default number.
@@ -134,6 +150,9 @@ class TGraphPlot {
   bool UserCaptionOnTop = false;
   long double LayersTop = 0;
   bool Yreversed = false;
+  // Drawn over the curves and listed after them in the legend; set afresh
+  // with every reading of results.
+  std::vector<TDesignMark> fDesignMarks;
 };
 
 }  // namespace orvex::frontend

@@ -7,6 +7,7 @@
 
 #include "expression_evaluator.h"
 #include "number_text.h"
+#include "unit_entry.h"
 #include "units.h"
 
 namespace orvex::frontend {
@@ -54,7 +55,7 @@ void TNumericEntry::SetIntegerOnly(bool integerOnly) {
   }
 }
 
-long double TNumericEntry::Number() const { return EvaluateExpression(Text); }
+long double TNumericEntry::Number() const { return EvaluateWithUnit(Text, UnitsString, units_); }
 
 void TNumericEntry::SetNumber(long double x) { Text = NormalForm(std::clamp(x, min_, std::max(min_, max_))); }
 

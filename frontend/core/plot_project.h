@@ -28,6 +28,8 @@ struct TPlotProject {
   int PrintTZCurves = 0;   // additional t-z curves were asked for
   long double DSTART = 0;  // first shaft diameter
   long double DIAMINCR = 0;  // diameter increment of the design charts
+  int METHOD = 2;          // 1 the design load LPD is given, 2 the shaft length
+  long double LPD = 0;     // design load, tons | kN
   std::vector<TPlotLayer> Layers;  // top layer first
 };
 

@@ -1,5 +1,6 @@
 #include "plot_project_of.h"
 
+#include "design_marks.h"
 #include "main_tables.h"
 
 namespace orvex::frontend {
@@ -21,6 +22,8 @@ TPlotProject PlotProjectOf(const TProgramData& project) {
   p.PrintTZCurves = project.PrintTZCurves;
   p.DSTART = project.DSTART;
   p.DIAMINCR = project.DIAMINCR;
+  p.METHOD = project.METHOD;
+  p.LPD = project.LPD;
   const TGridTable& layers = project.Tables().D;
   for (int row = 0; row < layers.RowCount(); ++row)
     p.Layers.push_back({layers.GetIntValue(kSoilType, row), layers.GetFloatValue(kBottomDepth, row)});
@@ -36,6 +39,7 @@ bool ReadPlotData(const std::filesystem::path& PlotFile, bool ReportErrors, TPro
   TPlotProject settings = PlotProjectOf(project);
   const bool read = ReadPlotData(PlotFile, ReportErrors, settings, graphs, inform);
   project.ID2 = settings.ID2;
+  SetDesignMarksFromFiles(PlotFile, settings, graphs);
   return read;
 }
 

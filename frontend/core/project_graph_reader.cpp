@@ -1,5 +1,6 @@
 #include "project_graph_reader.h"
 
+#include "design_marks.h"
 #include "main_tables.h"
 #include "plot_data_reader.h"
 #include "plot_project_of.h"
@@ -20,6 +21,7 @@ TProjectGraphs ReadProjectGraphs(const std::filesystem::path& plotFile, const st
     out.error = std::string(kPlotReadFailed) + "\n" + out.graphs->LastReadError;
     return out;
   }
+  SetDesignMarksFromFiles(plotFile, out.project, *out.graphs);
   out.results = out.graphs->ResultGraphs(out.project);
   return out;
 }

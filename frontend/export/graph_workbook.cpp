@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -35,6 +36,20 @@ std::string Trimmed(const std::string& text) {
 lxw_color_t ChartColour(int curve) {
   const uint32_t rgb = CurveColour(curve);
   return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb;
+}
+
+// The engine computes in single precision: a point's value is written as the
+// shortest decimal that reads back to that single-precision number (65.9,
+// not 65.90000000000001 left by arithmetic on the way). A value beyond the
+// single-precision range is written as it stands.
+double SinglePrecisionValue(long double value) {
+  const auto single = static_cast<float>(value);
+  if (!std::isfinite(single)) return static_cast<double>(value);
+  char digits[32];
+  const auto written = std::to_chars(digits, digits + sizeof digits, single);
+  double shortest = 0;
+  std::from_chars(digits, written.ptr, shortest);
+  return shortest;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -176,8 +191,8 @@ class TWorkbookWriter {
       Text(sheet, kCurveNameRow + 1, x + 1, "Y", centred_);
       for (int j = 0; j < line.GetCount(); ++j) {
         const lxw_row_t row = kFirstPointRow + static_cast<lxw_row_t>(j);
-        Check(worksheet_write_number(sheet, row, x, static_cast<double>(line.Point(j).x), nullptr), "point");
-        Check(worksheet_write_number(sheet, row, x + 1, static_cast<double>(line.Point(j).y), nullptr), "point");
+        Check(worksheet_write_number(sheet, row, x, SinglePrecisionValue(line.Point(j).x), nullptr), "point");
+        Check(worksheet_write_number(sheet, row, x + 1, SinglePrecisionValue(line.Point(j).y), nullptr), "point");
       }
     }
   }

@@ -94,13 +94,16 @@ QRectF ChooseLegendRect(const QRectF& graphArea, QSizeF size, double inset,
   const QRectF inner = graphArea.adjusted(inset, inset, -inset, -inset);
   const double leftX = inner.left(), rightX = inner.right() - size.width();
   const double topY = inner.top(), bottomY = inner.bottom() - size.height();
-  // Bottom-right first: it wins every tie.
-  const std::array<QPointF, 4> corners = {QPointF(rightX, bottomY), QPointF(leftX, bottomY),
-                                          QPointF(rightX, topY), QPointF(leftX, topY)};
+  const double middleX = (leftX + rightX) / 2, middleY = (topY + bottomY) / 2;
+  // The corners, bottom-right first: it wins every tie; then the middles of
+  // the edges, which a curve along a corner's diagonal often leaves free.
+  const std::array<QPointF, 8> places = {QPointF(rightX, bottomY), QPointF(leftX, bottomY),  QPointF(rightX, topY),
+                                         QPointF(leftX, topY),     QPointF(middleX, bottomY), QPointF(rightX, middleY),
+                                         QPointF(middleX, topY),   QPointF(leftX, middleY)};
   QRectF best;
   long covered = -1;
-  for (const QPointF& corner : corners) {
-    const QRectF box(corner, size);
+  for (const QPointF& place : places) {
+    const QRectF box(place, size);
     const long count = std::count_if(samples.begin(), samples.end(),
                                      [&box](const QPointF& p) { return box.contains(p); });
     if (covered < 0 || count < covered) {

@@ -49,6 +49,7 @@ class TPlotMapping {
   QPointF ToPixel(long double x, long double y) const { return {PixelX(x), PixelY(y)}; }
   long double ValueX(double pixel) const;
   long double ValueY(double pixel) const;
+  const QRectF& Area() const { return area_; }
 
  private:
   QRectF area_;
@@ -69,8 +70,9 @@ QPolygonF MarkerPolygon(int curveIndex, QPointF centre, double radius);
 bool HasMarker(int index, int every);
 
 // Where the legend goes by default: the corner of the graph area (inset by
-// `inset`) whose box of `size` covers the fewest of the curves' sample
-// points; the bottom-right corner when it is as free as any.
+// `inset`), or else the middle of an edge, whose box of `size` covers the
+// fewest of the curves' sample points; the bottom-right corner when it is as
+// free as any.
 QRectF ChooseLegendRect(const QRectF& graphArea, QSizeF size, double inset,
                         const std::vector<QPointF>& samples);
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "general_real_text.h"
 #include "graph_csv.h"
 #include "layer_patterns.h"
+#include "tick_labels.h"
 
 namespace orvex::render {
 
@@ -16,7 +16,6 @@ namespace {
 using frontend::TGraphPlot;
 
 constexpr double kTextPoints = 9;   // tick labels, captions and layer names at font scale 10
-constexpr int kTickDigits = 4;      // significant digits of tick labels
 constexpr const char* kFontFamily = "Times New Roman";
 
 QFont GraphFont(double points, double ppi, QFont::Weight weight) {
@@ -61,7 +60,33 @@ std::vector<QPointF> CurveSamples(const TGraphPlot& graph, const TPlotMapping& m
       havePrevious = true;
     }
   }
+  // The design lines too, a sample every few pixels along them.
+  const QRectF area = map.Area();
+  for (const frontend::TDesignMark& mark : graph.fDesignMarks) {
+    QLineF segment;
+    if (mark.kind == frontend::TDesignMark::TKind::kVertical) {
+      const double x = map.PixelX(mark.x);
+      segment = QLineF(x, area.top(), x, area.bottom());
+    } else if (mark.kind == frontend::TDesignMark::TKind::kHorizontal) {
+      const double y = map.PixelY(mark.y);
+      segment = QLineF(area.left(), y, area.right(), y);
+    } else if (mark.kind == frontend::TDesignMark::TKind::kPointFromAxis) {
+      const QPointF point = map.ToPixel(mark.x, mark.y);
+      segment = QLineF(QPointF(area.left(), point.y()), point);
+    } else {
+      continue;
+    }
+    const int steps = std::max(1, static_cast<int>(segment.length() / 8));
+    for (int s = 0; s <= steps; ++s) samples.push_back(segment.pointAt(double(s) / steps));
+  }
   return samples;
+}
+
+// Design lines are dashed, a little wider than the curves.
+QPen DesignPen(const frontend::TDesignMark& mark, double ppi) {
+  QPen pen(DesignMarkColor(mark), BaseLineWidth(ppi) * 1.5, Qt::DashLine);
+  pen.setCapStyle(Qt::FlatCap);
+  return pen;
 }
 
 // Draws `text` centred in `box`, rotated a quarter turn to read upwards.
@@ -82,6 +107,12 @@ std::pair<double, double> CentredInside(double centre, double length, double low
 }
 
 }  // namespace
+
+QColor DesignMarkColor(const frontend::TDesignMark& mark) {
+  if (mark.curve >= 0) return CurveColor(mark.curve);
+  // Loads in dark orange, lengths in dark cyan: colours the first curves do not use.
+  return mark.kind == frontend::TDesignMark::TKind::kHorizontal ? QColor(0, 150, 160) : QColor(220, 110, 0);
+}
 
 int TGraphLayout::LegendEntryAt(QPointF point) const {
   if (legend.isEmpty() || !legend.contains(point) || legendItemHeight <= 0) return -1;
@@ -131,11 +162,13 @@ TGraphLayout TGraphPainter::Layout(const QRectF& target, double ppi, const QPain
     if (style_.screenLegend || line.fVisible) l.legendEntries.push_back({i, k, CurveText(graph_, i), line.fVisible});
     ++k;
   }
+  for (std::size_t m = 0; m < graph_.fDesignMarks.size(); ++m)
+    l.legendEntries.push_back({-1, -1, graph_.fDesignMarks[m].name, false, static_cast<int>(m)});
   if (l.legendEntries.empty()) return l;
   const QFontMetricsF fm(l.legendFont, device);
   double widest = 0;
   for (const TLegendEntry& e : l.legendEntries)
-    widest = std::max(widest, fm.horizontalAdvance(Text(e.text) + (style_.screenLegend ? " *" : "")));
+    widest = std::max(widest, fm.horizontalAdvance(Text(e.text) + (style_.screenLegend && e.mark < 0 ? " *" : "")));
   l.legendItemHeight = 1.5 * fm.height();
   const QSizeF size(ppi / 4 + ppi / 16 + widest + ppi / 8,
                     static_cast<double>(l.legendEntries.size()) * l.legendItemHeight + 3 * ppi / 96);
@@ -174,6 +207,7 @@ void TGraphPainter::Paint(QPainter& p, const TGraphLayout& l) const {
     PaintCaptions(p, l);
     PaintTicks(p, l);
     PaintCurves(p, l);
+    PaintDesignMarks(p, l);
     PaintLegend(p, l);
     PaintLayers(p, l);
     p.setPen(QPen(Qt::black, BaseLineWidth(l.ppi)));
@@ -219,6 +253,15 @@ void TGraphPainter::PaintTicks(QPainter& p, const TGraphLayout& l) const {
   QPen gridPen(QColor(128, 128, 128), BaseLineWidth(l.ppi) / 2 + 0.5, Qt::DotLine);
   const QFontMetricsF fm(l.textFont, p.device());
   p.setFont(l.textFont);
+  // The labels of one axis share one notation.
+  const auto labelsOf = [](const std::vector<TTick>& ticks) {
+    std::vector<long double> values;
+    for (const TTick& tick : ticks)
+      if (tick.major) values.push_back(tick.value);
+    return TickLabels(values);
+  };
+  const std::vector<std::string> xLabels = labelsOf(xTicks), yLabels = labelsOf(yTicks);
+  std::size_t nextLabel = 0;
 
   for (const TTick& tick : xTicks) {
     const double x = map.PixelX(tick.value);
@@ -227,7 +270,7 @@ void TGraphPainter::PaintTicks(QPainter& p, const TGraphLayout& l) const {
     if (tick.major) {
       p.setPen(gridPen);
       p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-      const QString label = Text(frontend::GeneralRealText(tick.value, kTickDigits));
+      const QString label = Text(xLabels[nextLabel++]);
       const double width = fm.horizontalAdvance(label);
       const auto [left, right] = CentredInside(x, width, l.target.left(), l.target.right());
       const double top = graph_.fXOnTop ? area.top() - h - l.ppi / 32 : area.bottom() + l.ppi / 16;
@@ -237,12 +280,13 @@ void TGraphPainter::PaintTicks(QPainter& p, const TGraphLayout& l) const {
     p.setPen(tickPen);
     p.drawLine(QPointF(x, edge), QPointF(x, edge + inward));
   }
+  nextLabel = 0;
   for (const TTick& tick : yTicks) {
     const double y = map.PixelY(tick.value);
     if (tick.major) {
       p.setPen(gridPen);
       p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-      const QString label = Text(frontend::GeneralRealText(tick.value, kTickDigits));
+      const QString label = Text(yLabels[nextLabel++]);
       const double width = fm.horizontalAdvance(label);
       // Within the plot's height: the corner belongs to the X labels.
       const auto [top, bottom] = CentredInside(y, width, area.top(), area.bottom());
@@ -288,6 +332,42 @@ void TGraphPainter::PaintCurves(QPainter& p, const TGraphLayout& l) const {
   p.restore();
 }
 
+void TGraphPainter::PaintDesignMarks(QPainter& p, const TGraphLayout& l) const {
+  if (graph_.fDesignMarks.empty()) return;
+  p.save();
+  p.setClipRect(l.areas.graph);
+  const TPlotMapping map(l.areas.graph, view_.current, graph_.fXOnTop);
+  const QRectF& area = l.areas.graph;
+  using TKind = frontend::TDesignMark::TKind;
+  for (const frontend::TDesignMark& mark : graph_.fDesignMarks) {
+    p.setPen(DesignPen(mark, l.ppi));
+    p.setBrush(Qt::NoBrush);
+    switch (mark.kind) {
+      case TKind::kVertical: {
+        const double x = map.PixelX(mark.x);
+        p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        break;
+      }
+      case TKind::kHorizontal: {
+        const double y = map.PixelY(mark.y);
+        p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        break;
+      }
+      case TKind::kPointFromAxis: {
+        const QPointF point = map.ToPixel(mark.x, mark.y);
+        p.drawLine(QPointF(area.left(), point.y()), point);
+        p.setPen(QPen(DesignMarkColor(mark), BaseLineWidth(l.ppi)));
+        p.setBrush(DesignMarkColor(mark));
+        const double r = l.ppi / 24;
+        p.drawEllipse(point, r, r);
+        break;
+      }
+      case TKind::kLegendOnly: break;
+    }
+  }
+  p.restore();
+}
+
 void TGraphPainter::PaintLegend(QPainter& p, const TGraphLayout& l) const {
   if (l.legend.isEmpty()) return;
   p.setPen(QPen(Qt::black, BaseLineWidth(l.ppi)));
@@ -300,6 +380,17 @@ void TGraphPainter::PaintLegend(QPainter& p, const TGraphLayout& l) const {
     const TLegendEntry& e = l.legendEntries[row];
     const QRectF item(l.legend.left(), l.legend.top() + static_cast<double>(row) * l.legendItemHeight,
                       l.legend.width(), l.legendItemHeight);
+    if (e.mark >= 0) {
+      const frontend::TDesignMark& mark = graph_.fDesignMarks[static_cast<std::size_t>(e.mark)];
+      const double y = item.center().y();
+      if (mark.kind != frontend::TDesignMark::TKind::kLegendOnly) {
+        p.setPen(DesignPen(mark, l.ppi));
+        p.drawLine(QPointF(item.left() + pad, y), QPointF(item.left() + pad + sample, y));
+      }
+      p.setPen(DesignMarkColor(mark));
+      p.drawText(item.adjusted(2 * pad + sample, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Text(e.text));
+      continue;
+    }
     const QColor colour = CurveColor(e.k);
     const double y = item.center().y();
     p.setPen(QPen(colour, BaseLineWidth(l.ppi) * std::max(1, graph_.fWidthLine)));

@@ -30,11 +30,15 @@ struct TPaintStyle {
 };
 
 struct TLegendEntry {
-  int line;  // index of the curve in the graph
+  int line;  // index of the curve in the graph; -1 for a design mark
   int k;     // its place among the active curves: colour and marker
   std::string text;
   bool visible;
+  int mark = -1;  // index of the design mark in the graph, for a design mark
 };
+
+// The colour of a design mark: its curve's, else the one of its kind.
+QColor DesignMarkColor(const frontend::TDesignMark& mark);
 
 // Where everything of one drawing goes, for painting and for the mouse.
 struct TGraphLayout {
@@ -67,6 +71,7 @@ class TGraphPainter {
   void PaintCaptions(QPainter& p, const TGraphLayout& l) const;
   void PaintTicks(QPainter& p, const TGraphLayout& l) const;
   void PaintCurves(QPainter& p, const TGraphLayout& l) const;
+  void PaintDesignMarks(QPainter& p, const TGraphLayout& l) const;
   void PaintLegend(QPainter& p, const TGraphLayout& l) const;
   void PaintLayers(QPainter& p, const TGraphLayout& l) const;
   std::string Title() const;

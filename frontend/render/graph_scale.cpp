@@ -79,4 +79,13 @@ TAxisRange ZoomOut(long double centre, const TAxisRange& current, const TAxisRan
   return FitInside(centre, 2 * current.Span(), full);
 }
 
+TAxisRange ZoomAbout(long double anchor, long double factor, const TAxisRange& current, const TAxisRange& full) {
+  if (!(factor > 0) || !std::isfinite(factor) || current.Span() <= 0) return current;
+  const long double span = std::clamp(current.Span() * factor, full.Span() / 20, full.Span());
+  // The anchor's share of the way from the low end, kept.
+  const long double share = std::clamp((anchor - current.Low()) / current.Span(), 0.0L, 1.0L);
+  const long double low = std::clamp(anchor - share * span, full.Low(), full.High() - span);
+  return full.start <= full.end ? TAxisRange{low, low + span} : TAxisRange{low + span, low};
+}
+
 }  // namespace orvex::render

@@ -52,4 +52,9 @@ TAxisRange ZoomIn(long double a, long double b, const TAxisRange& full);
 // range, kept inside the full range.
 TAxisRange ZoomOut(long double centre, const TAxisRange& current, const TAxisRange& full);
 
+// Zooming by `factor` (below 1 in, above 1 out) about `anchor`, which keeps
+// its place on the axis: the span at least 1/20 and at most the whole of the
+// full range, oriented like it and kept inside it.
+TAxisRange ZoomAbout(long double anchor, long double factor, const TAxisRange& current, const TAxisRange& full);
+
 }  // namespace orvex::render

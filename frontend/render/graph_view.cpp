@@ -30,6 +30,22 @@ std::optional<TGraphView> FullView(const frontend::TGraphPlot& graph) {
       y.Add(p.y);
     }
   }
+  // The design lines are part of the picture, also where they lie beyond the curves.
+  // A little room on both sides keeps a line off the frame (the length found is where the curves end).
+  if (x.min <= x.max) {
+    const long double xRoom = (x.max - x.min) / 50, yRoom = (y.max - y.min) / 50;
+    using TKind = frontend::TDesignMark::TKind;
+    for (const frontend::TDesignMark& mark : graph.fDesignMarks) {
+      if (mark.kind == TKind::kVertical || mark.kind == TKind::kPointFromAxis) {
+        x.Add(mark.x - xRoom);
+        x.Add(mark.x + xRoom);
+      }
+      if (mark.kind == TKind::kHorizontal) {
+        y.Add(mark.y - yRoom);
+        y.Add(mark.y + yRoom);
+      }
+    }
+  }
   const auto xRange = FullRange(x.min, x.max);
   const auto yRange = FullRange(y.min, y.max, graph.Yreversed);
   if (!xRange || !yRange) return std::nullopt;

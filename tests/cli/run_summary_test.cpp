@@ -143,3 +143,52 @@ TEST_F(RunSummary, JsonCarriesTheThreeCurvesAndTheDesignChartsOfThePlotData) {
 
 }  // namespace
 }  // namespace orvex
+
+namespace orvex {
+namespace {
+
+// The settlement at the working load lies on each curve between the two
+// points that bracket the load; the text prints the same figures.
+TEST(RunWorkingLoad, DesignLoadOrAllowableLoadAndTheirSettlementsOnTheThreeCurves) {
+  test::ScratchDir dir{"orvex-working-load"};
+  struct Case {
+    const char* example;
+    double load;  // 0: the case's design total
+    const char* source;
+  } cases[] = {{"rock-socket.ox8d", 1000, "design load"},
+               {"sand-over-clay.ox8d", 0, "allowable load"},
+               {"si-belled-lrfd.ox8d", 0, "factored resistance"}};
+  for (const Case& c : cases) {
+    const fs::path data = dir / c.example;
+    fs::copy_file(test::Example(c.example), data);
+    const test::OrvexOutcome run = test::RunOrvex({"run", "--json", data.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const nlohmann::json one = nlohmann::json::parse(run.out).at(0).at("cases").at(0);
+    const nlohmann::json& working = one.at("working_load");
+    EXPECT_EQ(working.at("source"), c.source);
+    const double load = working.at("load").get<double>();
+    EXPECT_DOUBLE_EQ(load, c.load > 0 ? c.load : one.at("design").at("total").get<double>()) << c.example;
+    const nlohmann::json& at = one.at("settlement_at_working_load");
+    EXPECT_TRUE(at.at("beyond_curve").empty()) << c.example;
+    for (const char* bound : {"trend", "upper_bound", "lower_bound"}) {
+      const nlohmann::json& curve = one.at("load_settlement").at(bound);
+      double below = 0, settlementBelow = 0;
+      for (const nlohmann::json& point : curve) {
+        if (point.at("load").get<double>() >= load) {
+          const double s = at.at(bound).get<double>();
+          EXPECT_GE(s, settlementBelow) << c.example << ' ' << bound;
+          EXPECT_LE(s, point.at("settlement").get<double>()) << c.example << ' ' << bound;
+          EXPECT_GE(load, below);
+          break;
+        }
+        below = point.at("load").get<double>();
+        settlementBelow = point.at("settlement").get<double>();
+      }
+    }
+    const test::OrvexOutcome text = test::RunOrvex({"run", data.string()});
+    EXPECT_NE(text.out.find(std::string(" (") + c.source + "): trend "), std::string::npos) << text.out;
+  }
+}
+
+}  // namespace
+}  // namespace orvex

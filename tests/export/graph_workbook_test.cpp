@@ -1,5 +1,5 @@
 // Workbooks of result graphs: the index, data and chart sheets of a real run,
-// the numbers at full precision, the chart's axes and markers, the limit of
+// the numbers as the engine computed them, the chart's axes and markers, the limit of
 // series per chart, and refused or failed exports that leave nothing behind.
 #include "graph_workbook.h"
 
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,23 +213,48 @@ TEST_F(RunExport, OpensInASpreadsheetProgram) {
 
 // ------------------------------------------------------------ built graphs
 
-TEST(GraphWorkbook, NumbersKeepTheirFullPrecision) {
+// The engine's numbers are single precision: each point is written as the
+// shortest decimal that reads back to its single-precision value, so that
+// neither the float's binary tail (65.90000152587891) nor arithmetic on the
+// way (an elevation less a depth) shows in the spreadsheet. The library
+// writes 16 digits, so a cell reads back as the double nearest that decimal
+// and shows it at the spreadsheet's 15 digits.
+TEST(GraphWorkbook, NumbersAreWrittenAsTheEngineComputedThem) {
   ScratchDir dir("export-precision");
-  auto graph = SmallGraph(1, 3);
-  const long double values[] = {1.0L / 3, 3.14159265358979323846L * 1e-7L, 123456.789012345678L};
-  for (int j = 0; j < 3; ++j) graph->GetData(0, j) = {values[j], -values[j] * 7};
+  struct Case {
+    long double value;
+    const char* decimal;
+  } cases[] = {
+      {65.90000152587890625L, "65.9"},  // 65.9 in single precision
+      {100.0L - 34.1L, "65.9"},
+      {1.0L / 3, "0.33333334"},
+      {3.14159265358979L * 1e-7L, "3.1415925E-07"},
+      {123456.789012345678L, "123456.79"},
+      {-2.5L, "-2.5"},
+      {0, "0"},
+      {1e300L, "1E+300"},  // beyond single precision: as it stands
+  };
+  const int n = static_cast<int>(std::size(cases));
+  auto graph = SmallGraph(1, n);
+  for (int j = 0; j < n; ++j) graph->GetData(0, j) = {cases[j].value, -cases[j].value};
   graph->GetLines(0).fValueS = "  Dia=1.2 m";
   WriteGraphWorkbook({graph.get()}, dir / "p.xlsx", {});
 
   const std::string sheet = SheetXml(dir / "p.xlsx", "Plot_1");
   const std::string strings = WorkbookPart(dir / "p.xlsx", "xl/sharedStrings.xml");
   EXPECT_EQ(CellText(sheet, strings, "A5"), "Dia=1.2 m");
-  for (int j = 0; j < 3; ++j) {
-    const double x = std::stod(CellText(sheet, strings, "A" + std::to_string(7 + j)));
-    const double y = std::stod(CellText(sheet, strings, "B" + std::to_string(7 + j)));
-    // A workbook keeps 16 significant digits, more than any reading of the plot data carries.
-    EXPECT_NEAR(x, static_cast<double>(values[j]), std::fabs(static_cast<double>(values[j])) * 1e-15);
-    EXPECT_NEAR(y, static_cast<double>(-values[j] * 7), std::fabs(static_cast<double>(values[j] * 7)) * 1e-15);
+  const auto shown = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15G", value);
+    return std::string(text);
+  };
+  for (int j = 0; j < n; ++j) {
+    const std::string row = std::to_string(7 + j);
+    const double x = std::stod(CellText(sheet, strings, "A" + row));
+    const double y = std::stod(CellText(sheet, strings, "B" + row));
+    EXPECT_EQ(x, std::stod(cases[j].decimal)) << cases[j].decimal;
+    EXPECT_EQ(y, -std::stod(cases[j].decimal)) << cases[j].decimal;
+    EXPECT_EQ(shown(x), cases[j].decimal);
   }
 }
 

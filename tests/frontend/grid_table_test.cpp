@@ -313,6 +313,27 @@ TEST_F(SoilLayerTable, UnitSwitchConvertsNestedTablesAndBack) {
   EXPECT_NEAR(static_cast<double>(tables.D.GetFloatValue(kMaxSideFriction, 1)), 5000, 1e-9);
 }
 
+// A cell takes a number with a unit of its column's kind in either system,
+// nested layer tables included; a unit of another kind is refused naming both.
+TEST_F(SoilLayerTable, CellsTakeANumberWithAUnit) {
+  tables.D.SetIntValue(kSoilType, 1, 2);
+  TGridTable& clay = *tables.LayerTable(1);
+  tables.D.SetStringValue(kBottomDepth, 1, "6.096 m");
+  EXPECT_NEAR(static_cast<double>(tables.D.GetFloatValue(kBottomDepth, 1)), 20, 1e-9);
+  clay.SetStringValue(1, 0, "1 ksf");  // cohesion in lbs/ft^2
+  EXPECT_NEAR(static_cast<double>(clay.GetFloatValue(1, 0)), 1000, 1e-9);
+  EXPECT_EQ(AssignErrorOf(clay, 1, 0, "3 ft"),
+            "Entry could not be evaluated:\nft is a length; this field takes a stress or modulus (lbs/ft^2)");
+  EXPECT_EQ(AssignErrorOf(clay, 3, 0, "2 m"), "Entry could not be evaluated:\nm is a length; this field takes a plain number");
+  EXPECT_EQ(AssignErrorOf(clay, 1, 0, "3 parsecs"), "3 parsecs is not a valid number.");
+
+  tables.SetUnits(2);
+  tables.D.SetStringValue(kBottomDepth, 1, "30 ft");
+  EXPECT_NEAR(static_cast<double>(tables.D.GetFloatValue(kBottomDepth, 1)), 9.144, 1e-9);
+  clay.SetStringValue(1, 0, "0.1 MPa");
+  EXPECT_NEAR(static_cast<double>(clay.GetFloatValue(1, 0)), 100, 1e-9);
+}
+
 TEST_F(SoilLayerTable, ChangedFlagsRiseFromSubTables) {
   EXPECT_FALSE(tables.D.Changed());
   tables.LayerTable(2)->SetChanged(true);

@@ -86,6 +86,10 @@ TEST(ChooseLegendRect, TheFreestCornerBottomRightOnTies) {
   std::vector<QPointF> diagonal;
   for (int i = 0; i <= 40; ++i) diagonal.emplace_back(i * 10, i * 7.5);
   EXPECT_EQ(ChooseLegendRect(area, size, 5, diagonal), QRectF(5, 245, 100, 50));
+  // Curves through all four corners (two diagonals) leave the middle of the bottom edge free.
+  std::vector<QPointF> cross = diagonal;
+  for (int i = 0; i <= 40; ++i) cross.emplace_back(400 - i * 10, i * 7.5);
+  EXPECT_EQ(ChooseLegendRect(area, size, 5, cross), QRectF(150, 245, 100, 50));
 }
 
 TEST(KeepInside, MovesTheLeastIntoTheClient) {

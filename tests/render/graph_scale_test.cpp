@@ -93,5 +93,31 @@ TEST(Zoom, KeepsAtLeastATwentiethAndStaysInsideTheFullRange) {
   }
 }
 
+// The wheel zooms about the pointer: the value under it stays put.
+TEST(Zoom, AboutAPointKeepsItsPlace) {
+  const TAxisRange full{0, 100};
+  const TAxisRange half = ZoomAbout(20, 0.5, full, full);
+  EXPECT_NEAR(double(half.start), 10, 1e-12);
+  EXPECT_NEAR(double(half.end), 60, 1e-12);
+  // Out again about the same point gives the full range back.
+  const TAxisRange back = ZoomAbout(20, 2, half, full);
+  EXPECT_NEAR(double(back.start), 0, 1e-12);
+  EXPECT_NEAR(double(back.end), 100, 1e-12);
+  // Never narrower than a twentieth, never wider than the full range.
+  EXPECT_NEAR(double(ZoomAbout(50, 1e-6L, full, full).Span()), 5, 1e-12);
+  EXPECT_NEAR(double(ZoomAbout(50, 10, half, full).Span()), 100, 1e-12);
+  // A reversed axis (elevations) stays reversed; its anchor keeps its place too.
+  const TAxisRange elevations{120, 20};
+  const TAxisRange zoomed = ZoomAbout(100, 0.5, elevations, elevations);
+  EXPECT_NEAR(double(zoomed.start), 110, 1e-12);
+  EXPECT_NEAR(double(zoomed.end), 60, 1e-12);
+  // Near an end the range is kept inside the full range.
+  const TAxisRange edge = ZoomAbout(99, 1.9L, TAxisRange{50, 100}, full);
+  EXPECT_NEAR(double(edge.end), 100, 1e-12);
+  EXPECT_NEAR(double(edge.Span()), 95, 1e-12);
+  // No usable factor: nothing changes.
+  EXPECT_EQ(ZoomAbout(50, 0, half, full).start, half.start);
+}
+
 }  // namespace
 }  // namespace orvex::render

@@ -7,6 +7,7 @@
 #include "common/user_message.h"
 #include "entry_errors.h"
 #include "expression_evaluator.h"
+#include "unit_entry.h"
 
 namespace orvex::gui {
 
@@ -71,7 +72,9 @@ void TDataEdit::SetIntegerOnly(bool integerOnly) {
 
 void TDataEdit::SetHex(bool hex) { entry_.Hex = hex; }
 
-long double TDataEdit::Number() const { return frontend::EvaluateExpression(text().toStdString()); }
+long double TDataEdit::Number() const {
+  return frontend::EvaluateWithUnit(text().toStdString(), entry_.UnitsString, entry_.Units());
+}
 
 void TDataEdit::SetNumber(long double x) {
   needsCheck_ = refused_ = false;

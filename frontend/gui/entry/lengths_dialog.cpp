@@ -12,6 +12,7 @@
 #include "common/user_message.h"
 #include "expression_evaluator.h"
 #include "number_text.h"
+#include "unit_entry.h"
 #include "units.h"
 
 namespace orvex::gui {
@@ -152,7 +153,7 @@ bool TDesignChartsDialog::StoreExtras(TProgramData& project) {
     const QString text = settlements_->item(r, 1) ? settlements_->item(r, 1)->text() : QString();
     QString problem;
     try {
-      values[static_cast<size_t>(r)] = frontend::EvaluateExpression(text.toStdString());
+      values[static_cast<size_t>(r)] = frontend::EvaluateWithUnit(text.toStdString(), "L", project.fUnits);
       if (const auto violation = RangeViolation(*FindValueRange("settlement PDSETT"),
                                                 static_cast<double>(values[static_cast<size_t>(r)]), units))
         problem = QString::fromStdString(*violation);

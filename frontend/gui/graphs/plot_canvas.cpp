@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "general_real_text.h"
 
@@ -102,7 +104,7 @@ void TPlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
 void TPlotCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   const render::TGraphLayout layout = CurrentLayout();
   const int entry = layout.LegendEntryAt(event->position());
-  if (entry < 0) return;
+  if (entry < 0 || layout.legendEntries[static_cast<std::size_t>(entry)].line < 0) return;  // a design line
   frontend::TLine& line = graph_.GetLines(layout.legendEntries[static_cast<std::size_t>(entry)].line);
   line.fVisible = !line.fVisible;
   update();
@@ -110,6 +112,24 @@ void TPlotCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TPlotCanvas::leaveEvent(QEvent*) { emit PositionChanged({}); }
+
+void TPlotCanvas::wheelEvent(QWheelEvent* event) {
+  const QPointF at = event->position();
+  const render::TGraphLayout layout = CurrentLayout();
+  const int eighths = event->angleDelta().y();  // 120 a notch; touch pads send less
+  if (!view_ || eighths == 0 || !layout.areas.graph.contains(at)) {
+    event->ignore();
+    return;
+  }
+  // A fifth in or out per notch.
+  const long double factor = std::pow(0.8L, eighths / 120.0L);
+  const render::TPlotMapping map(layout.areas.graph, view_->current, graph_.fXOnTop);
+  view_->current.x = render::ZoomAbout(map.ValueX(at.x()), factor, view_->current.x, view_->full.x);
+  view_->current.y = render::ZoomAbout(map.ValueY(at.y()), factor, view_->current.y, view_->full.y);
+  event->accept();
+  update();
+  ShowReadout(at);
+}
 
 void TPlotCanvas::ShowReadout(QPointF at) {
   if (!view_) return;

@@ -45,6 +45,8 @@ class TPlotCanvas : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent*) override;
+  // The wheel zooms in (away from the user) and out about the pointer.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void ShowReadout(QPointF at);

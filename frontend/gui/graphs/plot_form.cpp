@@ -211,11 +211,19 @@ void TPlotForm::PrintTo(QPrinter& printer) const {
   QPainter painter;
   if (!painter.begin(&printer))
     throw render::EGraphFileError("The printer could not be started: " + printer.outputFileName().toStdString());
-  const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  if (pageContext_)
+    page = render::PaintPageContext(painter, page, printer.resolution(), pageContext_(), 1, 1).toAlignedRect();
   render::TGraphPainter(graph_, *view).paint(painter, page);
 }
 
 void TPlotForm::Print() {
+  // A PDF is offered under the project's name, beside its data file.
+  if (pageContext_ && (printer_.outputFileName().isEmpty() || printer_.outputFileName() == defaultPdf_)) {
+    const render::TPageContext context = pageContext_();
+    defaultPdf_ = QString::fromStdString(render::DefaultPdfPath(context.fileName, graph_.Name).string());
+    printer_.setOutputFileName(defaultPdf_);
+  }
   QPrintDialog dialog(&printer_, this);
   if (dialog.exec() != QDialog::Accepted) return;
   TBusyCursor busy;

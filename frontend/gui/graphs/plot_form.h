@@ -11,9 +11,11 @@
 #include <QPrinter>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 
 #include "graph_files.h"
 #include "graph_model.h"
+#include "page_context.h"
 
 class QMenu;
 class QMenuBar;
@@ -39,6 +41,9 @@ class TPlotForm : public QWidget {
   // Raise render::EGraphFileError with the file and the reason.
   void SaveToFile(const std::filesystem::path& file, const render::TImageAttributes& attributes) const;
   void SaveCsv(const std::filesystem::path& file) const;
+  // Pages carry the project's title, file name, the date and the page
+  // number from `context`, asked at every print; none without it.
+  void SetPageContext(std::function<render::TPageContext()> context) { pageContext_ = std::move(context); }
   void PrintTo(QPrinter& printer) const;
   void CopyToClipboard() const;
 
@@ -66,6 +71,8 @@ class TPlotForm : public QWidget {
   QList<QAction*> curveItems_;
   QPrinter printer_{QPrinter::HighResolution};
   render::TImageAttributes saveAttributes_;
+  std::function<render::TPageContext()> pageContext_;
+  QString defaultPdf_;  // the PDF name last offered, replaced while the user keeps it
 };
 
 }  // namespace orvex::gui

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include "entry/input_windows.h"
+#include "main/results_panel.h"
 #include "main/text_editor.h"
 #include "main/window_caption.h"
 #include "run_files.h"
@@ -48,6 +49,8 @@ TMainWindow::TMainWindow(std::unique_ptr<TMainPrompts> prompts, QWidget* parent)
   ConnectFileAndDataMenus();
   ConnectComputationAndGraphics();
   ConnectWindowAndHelp();
+  // The results panel hears of a run's end first, so it is filled when the window reports the end.
+  AttachResultsPanel(*this, session_, *area_, runner_);
   connect(&runner_, &TRunController::Finished, this, &TMainWindow::OnRunFinished);
   connect(&runner_, &TRunController::Waiting, this, [this](const QString& message) { statusBar()->showMessage(message); });
   UpdateCaption();

@@ -14,6 +14,8 @@
 
 #include "common/project_session.h"
 #include "common/user_message.h"
+#include "page_context.h"
+#include "program_data.h"
 #include "views/side_view_painter.h"
 
 namespace orvex::gui {
@@ -78,9 +80,13 @@ bool TDlgSideView::SavePicture(const QString& path, QString* error) const {
 void TDlgSideView::PrintTo(QPrinter& printer) const {
   QPainter painter(&printer);
   if (!painter.isActive()) return;
+  // The project's title, file name, the date and the page number around the drawing.
+  const QRect page =
+      render::PaintPageContext(painter, painter.viewport(), printer.resolution(), render::PageContextOf(session_.Project()), 1, 1)
+          .toAlignedRect();
+  painter.setViewport(page);
   // Lay the page out as a window of screen-like size so that the drawing
   // keeps its proportions and its text size.
-  const QRect page = painter.viewport();
   const int logicalHeight = kPrintLogicalWidth * page.height() / std::max(page.width(), 1);
   painter.setWindow(0, 0, kPrintLogicalWidth, logicalHeight);
   // Text in pixels of the window, not points of the printer.
@@ -93,6 +99,9 @@ void TDlgSideView::PrintTo(QPrinter& printer) const {
 void TDlgSideView::PrintClick() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(windowTitle());
+  // A PDF is offered under the project's name, beside its data file.
+  printer.setOutputFileName(QString::fromStdString(
+      render::DefaultPdfPath(session_.Project().FileName, "elevation-view").string()));
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);

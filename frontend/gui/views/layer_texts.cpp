@@ -1,8 +1,10 @@
 #include "views/layer_texts.h"
 
+#include "column_types.h"
 #include "grid_table.h"
 #include "main_tables.h"
 #include "number_text.h"
+#include "units.h"
 
 namespace orvex::gui {
 
@@ -28,31 +30,39 @@ constexpr int kUnitWeightColumn = 0;
 constexpr int kFrictionAngleColumn = 1;  // sand
 constexpr int kCohesionColumn = 1;       // clay and shale
 
-std::string TopValue(const frontend::TGridTable* parameters, int column) {
-  if (parameters == nullptr || parameters->RowCount() < 1 || column >= parameters->ColCount()) return "0";
-  try {
-    return FormatReal(parameters->GetFloatValue(column, 0));
-  } catch (const frontend::EGridTableError&) {
-    return "0";
+// The value with its unit ("120 lbs/ft^3"): the column's unit in the
+// project's system, or `unit` for a column without one (angles).
+std::string TopValue(const frontend::TGridTable* parameters, int column, int unitSystem, const char* unit = "") {
+  std::string text = "0";
+  std::string units = unit;
+  if (parameters != nullptr && parameters->RowCount() >= 1 && column < parameters->ColCount()) {
+    try {
+      text = FormatReal(parameters->GetFloatValue(column, 0));
+      const auto* values = dynamic_cast<const frontend::TFloatColumn*>(&parameters->GetColumn(column));
+      if (values != nullptr && !values->UnitsString.empty()) units = frontend::UnitText(values->UnitsString, unitSystem);
+    } catch (const frontend::EGridTableError&) {
+    }
   }
+  return units.empty() ? text : text + " " + units;
 }
 
-std::string DepthRange(long double top, long double bottom) {
-  return "depth= " + FormatReal(top) + " - " + FormatReal(bottom) + "; ";
+std::string DepthRangeText(long double top, long double bottom, int unitSystem) {
+  return "depth= " + FormatReal(top) + " - " + DepthLabel(bottom, unitSystem) + "; ";
 }
 
 }  // namespace
 
 std::vector<std::string> LayerDescription(int soilType, long double top, long double bottom,
-                                          const frontend::TGridTable* parameters) {
-  const std::string unitWeight = "Unit Wt= " + TopValue(parameters, kUnitWeightColumn);
+                                          const frontend::TGridTable* parameters, int unitSystem) {
+  const std::string unitWeight = "Unit Wt= " + TopValue(parameters, kUnitWeightColumn, unitSystem);
+  const auto DepthRange = [&](long double from, long double to) { return DepthRangeText(from, to, unitSystem); };
   switch (soilType) {
     case kSand:
-      return {DepthRange(top, bottom) + "Sand", unitWeight + "; phi= " + TopValue(parameters, kFrictionAngleColumn)};
+      return {DepthRange(top, bottom) + "Sand", unitWeight + "; phi= " + TopValue(parameters, kFrictionAngleColumn, unitSystem, "deg")};
     case kClay:
-      return {DepthRange(top, bottom) + "Clay", unitWeight + "; c= " + TopValue(parameters, kCohesionColumn)};
+      return {DepthRange(top, bottom) + "Clay", unitWeight + "; c= " + TopValue(parameters, kCohesionColumn, unitSystem)};
     case kShale:
-      return {"Shale", unitWeight + "; c= " + TopValue(parameters, kCohesionColumn)};
+      return {"Shale", unitWeight + "; c= " + TopValue(parameters, kCohesionColumn, unitSystem)};
     case kStrongRock:
     case kNewStrongRock:
       return {"Strong Rock"};

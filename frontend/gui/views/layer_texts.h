@@ -1,6 +1,6 @@
 // The texts that describe a soil layer in the model views: the elevation
 // view's two-line description and the 3-D view's label and depth label.
-// Numbers are written plainly ("120", "32.5"), in the project's units.
+// Numbers are written plainly ("120", "32.5") with the project's units.
 #pragma once
 
 #include <string>
@@ -14,9 +14,10 @@ namespace orvex::gui {
 
 // The elevation view's description of a layer of soil type `soilType` from
 // `top` to `bottom`; `parameters` is the layer's parameter table, whose top
-// row gives the values (missing values read as 0).
+// row gives the values (missing values read as 0). Depths and values carry
+// their units in `unitSystem` (1 English, 2 SI).
 std::vector<std::string> LayerDescription(int soilType, long double top, long double bottom,
-                                          const frontend::TGridTable* parameters);
+                                          const frontend::TGridTable* parameters, int unitSystem);
 
 // "Layer 2: clay (FHWA Spec.)".
 std::string LayerLabel(int index, int soilType);

@@ -27,7 +27,7 @@ std::vector<TSceneLayer> LayersOf(const frontend::TProgramData& project) {
     layer.bottom = static_cast<double>(tables.D.GetFloatValue(kBottomDepth, row));
     layer.color = LayerColor(row);
     layer.label = LayerLabel(row, layer.soilType);
-    layer.description = LayerDescription(layer.soilType, layer.top, layer.bottom, tables.LayerTable(row));
+    layer.description = LayerDescription(layer.soilType, layer.top, layer.bottom, tables.LayerTable(row), tables.D.Units());
     top = layer.bottom;
     layers.push_back(std::move(layer));
   }

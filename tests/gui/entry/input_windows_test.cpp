@@ -129,6 +129,33 @@ TEST_F(InputWindowsTest, ValuesTheRunRefusesAreRefusedWhereTyped) {
   EXPECT_EQ(project().DSTART, 2.5L);
 }
 
+TEST_F(InputWindowsTest, ANumberWithAUnitIsStoredInTheFieldsUnit) {
+  TInputDialog* dialog = Open(TInputWindow::ShaftProperties);
+  TDataEdit* diameter = dialog->Field("Minimum Shaft Diameter");
+  ASSERT_EQ(diameter->Label()->text(), "Minimum Shaft Diameter, B, to be Considered (ft)");
+  Type(diameter, "900 mm");
+  EXPECT_EQ(diameter->text(), "2.9527559");
+  ASSERT_TRUE(CommitActiveInputWindow(area));
+  EXPECT_NEAR(static_cast<double>(project().DSTART), 2.9528, 5e-5);
+  // A unit of another kind is refused, naming both, and nothing is stored.
+  Type(diameter, "900 kN");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].toStdString(), "Entry could not be evaluated:\nkN is a force; this field takes a length (ft)");
+  EXPECT_FALSE(CommitActiveInputWindow(area));
+  EXPECT_NEAR(static_cast<double>(project().DSTART), 2.9528, 5e-5);
+  Type(diameter, "3 ft");
+  ASSERT_TRUE(CommitActiveInputWindow(area));
+
+  // The settlement cells of the design charts (inches) take units too.
+  auto* charts = qobject_cast<TDesignChartsDialog*>(Open(TInputWindow::DesignCharts));
+  ASSERT_NE(charts, nullptr);
+  charts->findChild<QCheckBox*>()->click();
+  Type(charts->Field("Number of Points"), "1");
+  charts->Settlements().item(0, 1)->setText("12.7 mm");
+  ASSERT_TRUE(CommitActiveInputWindow(area));
+  EXPECT_NEAR(static_cast<double>(project().PDSETT[0]), 0.5, 1e-12);
+}
+
 TEST_F(InputWindowsTest, MaximumDiameterIsDisabledForMultipleLengths) {
   project().METHOD = 2;
   project().IPENT = 1;

@@ -13,10 +13,12 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 #include <functional>
 
@@ -119,6 +121,36 @@ TEST_F(PlotFormTest, RubberBandZoomsInAndRightClicksZoomBackOut) {
   EXPECT_EQ(canvas.View()->current.y.start, full.y.start);
   EXPECT_EQ(canvas.View()->current.y.end, full.y.end);
   EXPECT_EQ(canvas.View()->current.x.end, full.x.end);
+}
+
+TEST_F(PlotFormTest, WheelZoomsAboutThePointer) {
+  TPlotCanvas& canvas = form->Canvas();
+  const render::TBounds full = canvas.View()->full;
+  const QRectF area = Layout().areas.graph;
+  const QPointF at = area.topLeft() + QPointF(area.width() * 0.3, area.height() * 0.7);
+  const auto valuesAt = [&] {
+    const render::TPlotMapping map(Layout().areas.graph, canvas.View()->current, graph.fXOnTop);
+    return std::pair{map.ValueX(at.x()), map.ValueY(at.y())};
+  };
+  const auto before = valuesAt();
+  const auto turn = [&](int notches, QPointF where) {
+    QWheelEvent wheel(where, canvas.mapToGlobal(where), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&canvas, &wheel);
+  };
+  turn(2, at);  // two notches away from the user: in
+  const render::TBounds zoomed = canvas.View()->current;
+  EXPECT_NEAR(static_cast<double>(zoomed.y.Span()), 40 * 0.64, 1e-6);
+  EXPECT_LT(zoomed.y.start, zoomed.y.end) << "depth still grows downwards";
+  const auto after = valuesAt();
+  EXPECT_NEAR(static_cast<double>(after.first), static_cast<double>(before.first), 1e-6 * static_cast<double>(full.x.Span()));
+  EXPECT_NEAR(static_cast<double>(after.second), static_cast<double>(before.second), 1e-6 * static_cast<double>(full.y.Span()));
+  turn(-5, at);  // out, never past the full range
+  EXPECT_EQ(canvas.View()->current.y.start, full.y.start);
+  EXPECT_EQ(canvas.View()->current.y.end, full.y.end);
+  // Outside the plot (over the axis labels) the wheel does nothing.
+  turn(1, QPointF(2, 2));
+  EXPECT_EQ(canvas.View()->current.y.Span(), full.y.Span());
 }
 
 TEST_F(PlotFormTest, CaptionReadsTheValuesUnderTheMouse) {
@@ -229,6 +261,41 @@ TEST_F(PlotFormTest, PrintsToPdfInsideThePageMargins) {
   EXPECT_EQ(printer.docName(), "Ultimate Skin Friction vs Depth");
   const std::string pdf = test::ReadFile(dir / "printed.pdf");
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+}
+
+// The graph window's pages carry the project (their header and footer are
+// drawn by the page-context painter, tested with the painting); Print offers
+// a PDF under the project's name beside its data file.
+TEST(GraphWindows, PrintingCarriesTheProjectAndOffersItsPdf) {
+  test::ScratchDir dir;
+  TProjectSession session;
+  session.Project().Title = "Pier 7";
+  session.Project().FileName = (dir / "pier7.ox8d").string();
+  frontend::TGraphPlot& graph = session.Graphs().pltSkin;
+  FillDepthGraph(graph);
+  QMdiArea area;
+  area.resize(1000, 700);
+  area.show();
+  ShowGraphWindow(graph, session, area);
+  auto* form = qobject_cast<TPlotForm*>(area.subWindowList().front()->widget());
+  ASSERT_NE(form, nullptr);
+
+  QString offered;
+  AnswerDialog<QPrintDialog>([&offered](QPrintDialog& d) {
+    offered = d.printer()->outputFileName();
+    d.reject();
+  });
+  QAction* print = MenuItem(form->PlotMenu(), "&Print...");
+  ASSERT_NE(print, nullptr);
+  print->trigger();
+  EXPECT_EQ(offered.toStdString(), (dir / "pier7.pdf").string());
+
+  // Printed with the header and footer, the graph still fills most of the page.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir / "pier7.pdf").string()));
+  form->PrintTo(printer);
+  EXPECT_GT(fs::file_size(dir / "pier7.pdf"), 1000u);
 }
 
 TEST(GraphWindows, OneWindowPerGraphFreedWhenClosed) {

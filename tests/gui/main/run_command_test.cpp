@@ -55,6 +55,7 @@ TEST_F(MainWindowTest, RunOfAnExampleCompletesAndEnablesTheResults) {
   a.graphItems[2].action->trigger();
   a.settlementButton->trigger();
   window->resize(1500, 950);
+  ProcessEvents(20);  // the results panel's dock takes its room first
   window->MdiArea().tileSubWindows();
   QTest::qWait(20);
   ExpectEveryChildWindowInside(window->MdiArea());

@@ -77,19 +77,24 @@ TEST_F(SceneTest, LayerDescriptionsReadTheTopRowOfEachLayer) {
   AddLayer(8, 55, {});
   AddLayer(9, 60, {});
   const std::vector<std::vector<std::string>> expected{
-      {"depth= 0 - 10; Sand", "Unit Wt= 120; phi= 32"},
-      {"depth= 10 - 22.5; Clay", "Unit Wt= 118.5; c= 1500"},
-      {"Shale", "Unit Wt= 130; c= 4000"},
+      {"depth= 0 - 10 ft; Sand", "Unit Wt= 120 lbs/ft^3; phi= 32 deg"},
+      {"depth= 10 - 22.5 ft; Clay", "Unit Wt= 118.5 lbs/ft^3; c= 1500 lbs/ft^2"},
+      {"Shale", "Unit Wt= 130 lbs/ft^3; c= 4000 lbs/ft^2"},
       {"Strong Rock"},
       {"Decomposed Rock"},
       {"Weak Rock"},
-      {"depth= 50 - 55; Gravelly Sand"},
-      {"depth= 55 - 60; Gravel"},
+      {"depth= 50 - 55 ft; Gravelly Sand"},
+      {"depth= 55 - 60 ft; Gravel"},
   };
   const TModelScene scene = BuildModelScene(*project_, nullptr, {});
   ASSERT_EQ(scene.layers.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(scene.layers[i].description, expected[i]) << i;
   EXPECT_EQ(scene.layers[1].label, "Layer 2: clay (FHWA Spec.)");
+  tables_.SetUnits(2);
+  const TModelScene si = BuildModelScene(*project_, nullptr, {});
+  EXPECT_EQ(si.layers[1].description[0], "depth= 3.048 - 6.858 m; Clay");
+  EXPECT_NE(si.layers[1].description[1].find(" kN/m^3; c= "), std::string::npos) << si.layers[1].description[1];
+  EXPECT_EQ(si.layers[1].description[1].substr(si.layers[1].description[1].size() - 7), " kN/m^2");
   EXPECT_EQ(DepthLabel(22.5, 1), "22.5 ft");
   EXPECT_EQ(DepthLabel(3, 2), "3 m");
 }

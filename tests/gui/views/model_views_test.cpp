@@ -260,8 +260,8 @@ TEST_F(ModelViews, ElevationViewDrawsTheProfileAndTheShaftToScale) {
   const QImage image = side.RenderImage(size);
   const TModelScene& scene = side.Canvas()->Scene();
   ASSERT_EQ(scene.layers.size(), 4u);
-  EXPECT_EQ(scene.layers[0].description[0], "depth= 0 - 10; Sand");
-  EXPECT_EQ(scene.layers[0].description[1], "Unit Wt= 115; phi= 32");
+  EXPECT_EQ(scene.layers[0].description[0], "depth= 0 - 10 ft; Sand");
+  EXPECT_EQ(scene.layers[0].description[1], "Unit Wt= 115 lbs/ft^3; phi= 32 deg");
   const TSideWorld world = SideWorldOf(scene, size.width(), size.height());
   auto pixel = [&](double x, double depth) {
     const TPoint2 p = world.ToPixel(x, depth, size.width(), size.height());
