@@ -53,7 +53,7 @@ TEST(ReadVersion8, ConversionErrorNamesLineAndItem) {
 
 TEST(ReadVersion8, FileEndingInsideTheLayers) {
   Read read(test::TestData("cut_in_second_layer.ox8d"));
-  EXPECT_EQ(read.error(), "This file either invalid or incomplete.");
+  EXPECT_EQ(read.error(), "This file is either invalid or incomplete.");
   ASSERT_EQ(read.tables.D.RowCount(), 3);
   EXPECT_EQ(read.layer(0).GetFloatValue(3, 1), 0.5L);  // alpha at the bottom of the clay layer
   EXPECT_EQ(read.tables.D.GetFloatValue(kMaxSideFriction, 0), 400);

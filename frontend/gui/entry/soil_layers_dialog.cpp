@@ -82,7 +82,7 @@ QWidget* CreateSoilLayersWindow(TProjectSession& session) {
 
 TDlgSoilLayers::TDlgSoilLayers(TProjectSession& session, QWidget* parent) : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("TDlgSoilLayers"));
-  setWindowTitle(QStringLiteral("Soill Layers"));
+  setWindowTitle(QStringLiteral("Soil Layers"));
 
   model_ = new Model(session_.Tables().D, this);
   view_ = new QTableView(this);

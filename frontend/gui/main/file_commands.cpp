@@ -138,7 +138,7 @@ bool TMainWindow::WriteProject() {
     session_.Project().Save();
     return true;
   } catch (const std::exception& e) {
-    prompts_->Inform(QStringLiteral("An error occured during saving\n%1").arg(ToQString(e.what())));
+    prompts_->Inform(QStringLiteral("An error occurred during saving\n%1").arg(ToQString(e.what())));
     return false;
   }
 }

@@ -214,7 +214,7 @@ TEST_F(SoilLayers, OneWindowInTheMainAreaWhoseCloseIsRefusedWhileAnEntryIsWrong)
   QPointer<QMdiSubWindow> frame = area.subWindowList().front();
   auto* layers = qobject_cast<TDlgSoilLayers*>(frame->widget());
   ASSERT_NE(layers, nullptr);
-  EXPECT_EQ(frame->windowTitle(), "Soill Layers");
+  EXPECT_EQ(frame->windowTitle(), "Soil Layers");
   area.setActiveSubWindow(frame);
 
   TDataEdit* depth = layers->ValueField(1, Model::kDepth);

@@ -146,6 +146,8 @@ TEST_F(PlotFormTest, PlotMenuItemsInOrderAndWhatTheyChange) {
   const Case cases[] = {
       {"Show &Legend", [&] { return !graph.fShowLegend; }},
       {"Show &Soil Layer", [&] { return graph.fShowLayers; }},
+      {"Every &3 Increments", [&] { return graph.fMarkers == 3; }},
+      {"Every &10 Increments", [&] { return graph.fMarkers == 10; }},
       {"Every &5 Increments", [&] { return graph.fMarkers == 5; }},
       {"2 * Default", [&] { return graph.fSizeFont == 20; }},  // the first: font size
       {"10 * Default", [&] { return graph.fWidthLine == 10; }},

@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, RunWhoseSaveFailedDoesNotRun) {
   window->Session().Project().FileName = (dir / "gone" / "job.ox8d").string();
   RunAndWait();
   ASSERT_EQ(prompts->messages.size(), 1);
-  EXPECT_TRUE(prompts->messages[0].startsWith("An error occured during saving"));
+  EXPECT_TRUE(prompts->messages[0].startsWith("An error occurred during saving"));
   EXPECT_FALSE(window->RunInProgress());
   EXPECT_FALSE(fs::exists(dir / "sand-over-clay.ox8o"));
 }
