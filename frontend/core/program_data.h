@@ -39,6 +39,9 @@ class TProgramData {
     // The reason reading stopped early, if it did. The project then holds
     // what was read up to that point.
     std::optional<std::string> error;
+    // What the user must know about a project read whole, said once when it
+    // is opened (more layers than the analysis takes).
+    std::optional<std::string> notice;
   };
   // A project read from `fileName` with the reader of `filter`: the current
   // format (1), the 2012 format (2) or the 6.0 format (3).

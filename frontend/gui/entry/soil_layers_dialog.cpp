@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <functional>
 
 #include "entry/data_edit.h"
@@ -72,6 +73,17 @@ class TLayerField : public TDataEdit {
  private:
   int row_;
   int column_;
+};
+
+// A criterion list that a wheel turned to scroll the grid never changes: it
+// takes the wheel only while its list is open, and the focus only from a
+// click or the keyboard.
+class TCriterionList : public QComboBox {
+ public:
+  TCriterionList() { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
 QWidget* CreateSoilLayersWindow(TProjectSession& session) {
@@ -151,7 +163,7 @@ void TDlgSoilLayers::Rebuild() {
     connect(controls.edit, &QPushButton::clicked, this, [this, row] { EditLayer(row); });
     view_->setIndexWidget(model_->index(row, Model::kLayer), controls.edit);
 
-    controls.criterion = new QComboBox;
+    controls.criterion = new TCriterionList;
     for (const std::string& name : frontend::SoilTypeNames()) controls.criterion->addItem(QString::fromStdString(name));
     controls.criterion->setMaxVisibleItems(9);
     connect(controls.criterion, &QComboBox::activated, this, [this, row](int index) { CriterionChosen(row, index); });
@@ -301,7 +313,26 @@ bool TDlgSoilLayers::Commit() {
 void TDlgSoilLayers::CriterionChosen(int row, int index) {
   focusRow_ = row;
   frontend::TGridTable& d = session_.Tables().D;
-  if (row >= d.RowCount() || d.GetIntValue(frontend::kSoilType, row) == index + 1) return;
+  const int oldCode = row < d.RowCount() ? d.GetIntValue(frontend::kSoilType, row) : index + 1;
+  if (oldCode == index + 1) return;
+  // Values the new criterion has no place for go only when the user says so.
+  const std::vector<std::string> cleared = frontend::ValuesClearedByChange(d, row, index + 1);
+  if (!cleared.empty()) {
+    const auto& names = frontend::SoilTypeNames();
+    QStringList quantities;
+    for (const std::string& quantity : cleared) quantities << QString::fromStdString(quantity);
+    const QString question =
+        QStringLiteral("Changing layer %1 from %2 to %3 clears its %4.\n\nChange the soil type?")
+            .arg(row + 1)
+            .arg(QString::fromStdString(names[static_cast<std::size_t>(oldCode - 1)]),
+                 QString::fromStdString(names[static_cast<std::size_t>(index)]), quantities.join(QStringLiteral(", ")));
+    const auto answer = QMessageBox::question(this, tr("Soil Type"), question, QMessageBox::Yes | QMessageBox::No,
+                                              QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+      if (row < static_cast<int>(rows_.size())) rows_[static_cast<std::size_t>(row)].criterion->setCurrentIndex(oldCode - 1);
+      return;
+    }
+  }
   frontend::ChangeCriterion(d, row, index + 1);
   session_.MarkChanged();
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStatusBar>
 
+#include "data_file_check.h"
 #include "data_file_kind.h"
 #include "main/main_window.h"
 #include "main/window_caption.h"
@@ -62,6 +63,12 @@ bool TMainWindow::OpenFile(const QString& path, int filter) {
   const QString file = QFileInfo(path).absoluteFilePath();
   if (filter < frontend::TProgramData::kCurrentFormat || filter > frontend::TProgramData::kFormat60)
     filter = frontend::ReaderForFile(file.toStdString()).value_or(frontend::TProgramData::kCurrentFormat);
+  // What is no project at all (far too large, a folder, a pipe) is refused
+  // before anything is read or closed.
+  if (const auto notData = orvex::NotADataFile(file.toStdString())) {
+    prompts_->Inform(QStringLiteral("%1: %2.\nThe file was not opened.").arg(file, ToQString(*notData)));
+    return false;
+  }
   CloseChildWindows();
   QDir::setCurrent(QFileInfo(file).absolutePath());
   auto read = frontend::TProgramData::CreateFromFile(session_.Tables(), file.toStdString(), filter);
@@ -87,6 +94,7 @@ bool TMainWindow::OpenFile(const QString& path, int filter) {
       session_.SetResultsShown(shown);
     }
     SetResultButtons();
+    if (read.notice) prompts_->Inform(QStringLiteral("%1\n%2").arg(file, ToQString(*read.notice)));
   }
   if (recent_.MoveToTop(file)) StoreSettings();
   return !readFailed_;

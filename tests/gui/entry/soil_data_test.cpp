@@ -189,6 +189,8 @@ TEST_F(SoilData, Screenshots) {
 }  // namespace
 }  // namespace orvex::gui
 
+namespace orvex::gui {
+
 // A note's mark "(**)" points at the fields that carry it: two notes with one
 // mark would leave the reader guessing which field each explains.
 TEST(SoilDataPages, EachNoteHasAMarkOfItsOwnThatAFieldCarries) {
@@ -206,3 +208,5 @@ TEST(SoilDataPages, EachNoteHasAMarkOfItsOwnThatAFieldCarries) {
     }
   }
 }
+
+}  // namespace orvex::gui
