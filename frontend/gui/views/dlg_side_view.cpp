@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "entry/project_session.h"
+#include "views/found_length_shown.h"
 #include "views/side_view_painter.h"
 
 namespace orvex::gui {
@@ -54,12 +55,21 @@ TDlgSideView::TDlgSideView(TProjectSession& session, QWidget* parent) : QWidget(
   layout->addWidget(canvas_, 1);
   connect(print, &QPushButton::clicked, this, &TDlgSideView::PrintClick);
   connect(save, &QPushButton::clicked, this, &TDlgSideView::SaveClick);
-  for (auto signal : {&TProjectSession::Changed, &TProjectSession::UnitsChanged, &TProjectSession::ProjectReplaced})
-    connect(&session_, signal, this, &TDlgSideView::Reload);
+  connect(&session_, &TProjectSession::Changed, this, &TDlgSideView::Reload);
+  // A run, a new project or other units change the length found for a design load.
+  for (auto signal : {&TProjectSession::UnitsChanged, &TProjectSession::ProjectReplaced, &TProjectSession::ResultsChanged})
+    connect(&session_, signal, this, &TDlgSideView::ReloadWithResults);
+  ReloadWithResults();
+}
+
+void TDlgSideView::ReloadWithResults() {
+  foundLength_ = FoundLengthShown(session_);
   Reload();
 }
 
-void TDlgSideView::Reload() { canvas_->SetScene(BuildModelScene(session_.Project(), nullptr, TViewFlags{})); }
+void TDlgSideView::Reload() {
+  canvas_->SetScene(BuildModelScene(session_.Project(), nullptr, TViewFlags{}, foundLength_));
+}
 
 QImage TDlgSideView::RenderImage(const QSize& size) const {
   QImage image(size, QImage::Format_RGB32);
