@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +15,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "entry/desktop_open.h"
 #include "entry/project_session.h"
 #include "entry/user_message.h"
 #include "graph_workbook.h"
@@ -51,7 +51,17 @@ QLabel* WrappedLabel(const QString& text) {
 }  // namespace
 
 TExportDesktop TExportDesktop::Native() {
-  return {NativeTarget, [](const QUrl& file) { return QDesktopServices::openUrl(file); }};
+  // Whether a spreadsheet program shows the workbook is known only once the
+  // desktop's opener has tried: say so then, with the workbook's path.
+  return {NativeTarget, [](const QUrl& file) {
+            const QString path = QDir::toNativeSeparators(file.toLocalFile());
+            OpenWithDesktop(file.toLocalFile(), qApp, [path](const QString& reason) {
+              ShowInformation(nullptr, QStringLiteral("The workbook was saved as\n%1\nbut no spreadsheet program "
+                                                      "could open it (%2).")
+                                           .arg(path, reason));
+            });
+            return true;
+          }};
 }
 
 TDlgExport::TDlgExport(TProjectSession& session, QWidget* parent, TExportDesktop desktop)
