@@ -4,7 +4,6 @@
 // mouse does; the owner draws.
 #pragma once
 
-#include <QColor>
 #include <QOpenGLWidget>
 
 namespace orvex::gui {
@@ -17,11 +16,6 @@ class TglWindow : public QOpenGLWidget {
 
   // The surface format every 3-D view asks for.
   static QSurfaceFormat Format();
-
-  QColor BackgroundColor = Qt::white;
-  bool Blending = false;
-  bool DepthTesting = false;
-  double FOV = 45;
 
  signals:
   void OnCreate();
