@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, DataFileWithProblemsIsListedNotRun) {
   auto* problems = window->findChild<gui::TRunProblems*>();
   ASSERT_NE(problems, nullptr);
   ASSERT_EQ(problems->List()->count(), 2);
-  SaveScreenshot(*window, "main/run_problems");
+  SaveScreenshot(*window, "main_run_problems");
   const QRect first = problems->List()->visualItemRect(problems->List()->item(0));
   QTest::mouseDClick(problems->List()->viewport(), Qt::LeftButton, {}, first.center());
   QTRY_VERIFY(window->MdiArea().activeSubWindow() != nullptr &&

@@ -69,7 +69,7 @@ TEST_F(DesktopWithoutViewers, TheFileNoEditorShowsOpensReadOnlyInTheProgram) {
   EXPECT_EQ(QApplication::clipboard()->text(), "0.0");
   viewer->FindField()->setText("no such words");
   EXPECT_FALSE(viewer->FindNext());
-  SaveScreenshot(*window, "main/text_viewer");
+  SaveScreenshot(*window, "main_text_viewer");
 
   // Asked again, the same window shows it.
   window->Actions().editInput->trigger();
