@@ -12,7 +12,7 @@
 #include "main/main_window.h"
 #include "main/menu_enabling.h"
 #include "run_files.h"
-#include "views/dlg_block.h"
+#include "views/three_d_view.h"
 #include "views/model_views.h"
 
 namespace orvex::gui {

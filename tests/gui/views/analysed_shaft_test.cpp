@@ -18,8 +18,8 @@
 #include "plot_project_of.h"
 #include "run_pipeline.h"
 #include "test_support.h"
-#include "views/dlg_block.h"
-#include "views/dlg_side_view.h"
+#include "views/three_d_view.h"
+#include "views/elevation_view.h"
 
 namespace orvex::gui {
 namespace {

@@ -1,4 +1,4 @@
-#include "views/dlg_block.h"
+#include "views/three_d_view.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -20,7 +20,7 @@
 #include "entry/project_session.h"
 #include "number_text.h"
 #include "views/found_length_shown.h"
-#include "views/dlg_pile_diagrams.h"
+#include "views/combined_plots.h"
 #include "views/gl_window.h"
 #include "views/layer_texts.h"
 #include "views/qt_color.h"

@@ -1,4 +1,4 @@
-#include "views/dlg_side_view.h"
+#include "views/elevation_view.h"
 
 #include <QApplication>
 #include <QDir>
