@@ -11,7 +11,7 @@
 #include "common/project_session.h"
 #include "plot_project_of.h"
 #include "run_pipeline.h"
-#include "views/dlg_block.h"
+#include "views/three_d_view.h"
 #include "views/gl_window.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -248,6 +249,7 @@ class TDataFileChecker {
     }
     std::optional<double> top = 0.0;
     for (int layer = 1; layer <= count; ++layer) {
+      currentLayer_ = layer;
       const std::string block = "the header line of layer " + std::to_string(layer);
       const std::size_t problemsBefore = problems_.size();
       const TValues header = ReadRecord(layout.layerHeader, block.c_str());
@@ -292,6 +294,7 @@ class TDataFileChecker {
         ReadRecord(extra, ("the last lines of the " + name).c_str());
       }
     }
+    currentLayer_ = 0;
     return top;
   }
 
@@ -345,6 +348,9 @@ class TDataFileChecker {
     const TTextLine* line = NextNonBlank();
     if (line == nullptr) EndsEarly(what);
     lastLine_ = line->number;
+    TLinePlace& place = places_[line->number];
+    place.layer = currentLayer_;
+    for (const TItemLayout& item : layout) place.items.emplace_back(item.name);
     TValues values(layout.size());
     bool cut = false;  // a short line is reported once, at its first missing item
     for (std::size_t i = 0; i < layout.size(); ++i) {
@@ -392,6 +398,9 @@ class TDataFileChecker {
     if (const TValueRange* range = FindValueRange(name)) {
       if (const auto violation = RangeViolation(*range, value, units_)) {
         Problem(line, item, name + " " + Word(line, item - 1) + " is out of range: " + *violation);
+        // Record 5's third item is a load or a length: name the one it was read as.
+        if (!problems_.empty() && problems_.back().line == line && problems_.back().item == item)
+          problems_.back().itemName = name;
         return;
       }
     }
@@ -464,10 +473,18 @@ class TDataFileChecker {
     const bool itemJudged = item > 0 && std::any_of(problems_.begin(), problems_.end(), [&](const TDataFileProblem& p) {
       return p.line == line && p.item == item && p.severity == TProblemSeverity::Error;
     });
-    if (!itemJudged) problems_.push_back({line, item, std::move(message)});
+    if (!itemJudged) problems_.push_back(Placed({line, item, std::move(message)}));
   }
   void Warning(int line, int item, std::string message) {
-    problems_.push_back({line, item, std::move(message), TProblemSeverity::Warning});
+    problems_.push_back(Placed({line, item, std::move(message), TProblemSeverity::Warning}));
+  }
+  TDataFileProblem Placed(TDataFileProblem problem) const {
+    const auto place = places_.find(problem.line);
+    if (place == places_.end()) return problem;
+    problem.layer = place->second.layer;
+    const std::size_t index = static_cast<std::size_t>(problem.item - 1);
+    if (problem.item > 0 && index < place->second.items.size()) problem.itemName = place->second.items[index];
+    return problem;
   }
 
   [[noreturn]] void EndsEarly(const std::string& what) {
@@ -485,6 +502,13 @@ class TDataFileChecker {
     throw TStopCheck{};
   }
 
+  // The items of every line read, and the layer whose block holds it.
+  struct TLinePlace {
+    std::vector<std::string> items;
+    int layer = 0;
+  };
+  std::map<int, TLinePlace> places_;
+  int currentLayer_ = 0;
   std::vector<TTextLine> lines_;
   std::size_t next_ = 0;
   int lastLine_ = 0;

@@ -27,8 +27,16 @@ struct TDataFileProblem {
   int item = 0;  // 1-based word on the line; 0 when the problem is the whole line
   std::string message;
   TProblemSeverity severity = TProblemSeverity::Error;
+  // Where the value lies, for telling the user where to mend it: the name of
+  // the item (data_file_layout.h; empty for a whole line) and the soil layer
+  // whose block holds the line (1-based; 0 outside the layer blocks).
+  std::string itemName{};
+  int layer = 0;
 
-  bool operator==(const TDataFileProblem&) const = default;
+  // The same problem: the place fields follow from line and item.
+  bool operator==(const TDataFileProblem& other) const {
+    return line == other.line && item == other.item && message == other.message && severity == other.severity;
+  }
 };
 
 // The data file formats: the current one and the two earlier ones, which

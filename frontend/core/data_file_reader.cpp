@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "column_types.h"
+#include "layer_edit.h"
 #include "layer_layouts.h"
 #include "top_line_values.h"
 #include "word_reader.h"
@@ -62,7 +63,7 @@ class DataFileReader {
   void ReadGeometryAndLoad() {
     for (long double* field : {&p_.DSTART, &p_.DIALIM, &p_.RATIO, &p_.BELANGL, &p_.TOPLENG, &p_.BS, &p_.EPILE})
       *field = words_.ReadFloat();
-    const int layers = ReadCount(kMaxLayersRead, "soil layers");
+    const int layers = ReadLayerCount();
     tables_.D.SetRowCount(layers);
     p_.WTD = words_.ReadFloat();
     if (p_.METHOD == 1) {
@@ -179,6 +180,18 @@ class DataFileReader {
     return count;
   }
 
+  // A count up to kLayersAlwaysRead is read as far as the file goes (a file
+  // cut short keeps the layers before the cut); a larger one must fit in the
+  // words left, which bound the layers any file can hold.
+  int ReadLayerCount() {
+    const int count = words_.ReadInteger();
+    const std::size_t room = words_.WordsLeft() / kFewestWordsOfALayer;
+    if (count > kLayersAlwaysRead && static_cast<std::size_t>(count) > room)
+      Refuse("The file gives " + std::to_string(count) + " soil layers, but the rest of the file has room for at most " +
+             std::to_string(room) + "; does the number of layers match the layer blocks?");
+    return count;
+  }
+
   [[noreturn]] void Refuse(const std::string& reason) const {
     const int line = words_.CurrentLineNumber();
     throw EInOutError("Error on Line " + std::to_string(line) + "\n" + reason, line, 0, words_.FileName());
@@ -239,7 +252,7 @@ void ReadPrevVersions(TProgramData& project, const std::filesystem::path& fileNa
 
 TProgramData::ReadResult TProgramData::CreateFromFile(TMainTables& tables, const std::filesystem::path& fileName,
                                                       int filter) {
-  ReadResult result{std::make_unique<TProgramData>(tables), std::nullopt};
+  ReadResult result{std::make_unique<TProgramData>(tables), std::nullopt, std::nullopt};
   TProgramData& project = *result.project;
   try {
     if (filter == kCurrentFormat) {
@@ -258,6 +271,8 @@ TProgramData::ReadResult TProgramData::CreateFromFile(TMainTables& tables, const
     result.errorLine = e.Line();
     result.errorItem = e.Item();
   }
+  // A file that failed to read is listed with the check's problems, which name the limit too.
+  if (!result.error) result.notice = LayerCountNotice(tables.D.RowCount());
   return result;
 }
 

@@ -23,8 +23,12 @@
 namespace orvex::frontend {
 
 // Counts a file may declare. Larger counts are refused with a message rather
-// than sizing the tables from a damaged word.
-constexpr int kMaxLayersRead = 1000;
+// than sizing the tables from a damaged word. Layers are read as many as the
+// file holds (a layer block has at least kFewestWordsOfALayer words), so that a
+// profile deeper than the engine analyses opens whole and can be mended; a
+// count up to kLayersAlwaysRead is taken as it stands.
+constexpr int kFewestWordsOfALayer = 16;
+constexpr int kLayersAlwaysRead = 1000;
 constexpr int kMaxTZDepthsRead = 1000;
 
 enum class DataFileFormat { Current, Format2012, Format60 };

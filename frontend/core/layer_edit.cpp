@@ -15,6 +15,14 @@ std::string LayerLimitMessage() {
          " layers, the most the analysis takes.";
 }
 
+std::optional<std::string> LayerCountNotice(int layers) {
+  if (layers <= kMaxSoilLayers) return std::nullopt;
+  const std::string most = std::to_string(kMaxSoilLayers);
+  return "This profile has " + std::to_string(layers) + " soil layers; the analysis takes at most " + most +
+         ", so Run refuses it as it stands. Every layer read is kept: delete or merge layers in the Soil Layers "
+         "window (Data menu, Soil Layer Data) until at most " + most + " remain, then save and run.";
+}
+
 bool CanAddLayer(const TGridTable& d) { return d.RowCount() < kMaxSoilLayers; }
 
 int AddLayer(TGridTable& d) {
@@ -51,6 +59,21 @@ void SetCellNumber(TGridTable& table, int col, int row, long double value) {
   } else {
     table.SetFloatValue(col, row, value);
   }
+}
+
+std::vector<std::string> ValuesClearedByChange(const TGridTable& d, int row, int code) {
+  std::vector<std::string> cleared;
+  const int oldCode = d.GetIntValue(kSoilType, row);
+  const TGridTable* old = d.GetDataValue(kLayerData, row);
+  if (code == oldCode || old == nullptr) return cleared;
+  for (const TCarrySlot& slot : CarrySlots()) {
+    const int col = slot.ColumnOf(oldCode);
+    if (col < 0 || col >= old->ColCount() || slot.ColumnOf(code) >= 0 || slot.choice) continue;
+    bool entered = false;
+    for (int r = 0; r < 2 && r < old->RowCount(); ++r) entered = entered || CellNumber(*old, col, r) != 0;
+    if (entered) cleared.emplace_back(slot.quantity);
+  }
+  return cleared;
 }
 
 void ChangeCriterion(TGridTable& d, int row, int code) {

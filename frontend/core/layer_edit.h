@@ -8,8 +8,10 @@
 // exponent of a sand layer included) wherever it moves.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "data_file_layout.h"
 #include "grid_table.h"
@@ -29,6 +31,11 @@ class ELayerLimitError : public std::runtime_error {
 // "A soil profile holds at most 29 layers, the most the analysis takes."
 std::string LayerLimitMessage();
 
+// What to tell the user who opens a profile of `layers` layers when the
+// engine analyses fewer: every layer stays, and how to bring it within the
+// limit. Nothing for a profile within the limit.
+std::optional<std::string> LayerCountNotice(int layers);
+
 bool CanAddLayer(const TGridTable& d);
 
 // Appends a new sand layer (depth, limits 0, resistance factors 1) and
@@ -44,6 +51,13 @@ void DeleteLayer(TGridTable& d, int row);
 // that criterion, filled from the old one wherever both have a column of the
 // same quantity (layer_edit_carry_over.h). The same code changes nothing.
 void ChangeCriterion(TGridTable& d, int row, int code);
+
+// The quantities of layer `row` that changing its criterion to `code` would
+// clear: those holding a value other than 0 at the top or the bottom of the
+// layer for which the new criterion has no column. The sand procedure and
+// the interface condition are choices every such layer holds, not values
+// the user typed, and are not listed. Empty for the same code.
+std::vector<std::string> ValuesClearedByChange(const TGridTable& d, int row, int code);
 
 // The value of a cell of an integer, enumeration or float column as a number.
 long double CellNumber(const TGridTable& table, int col, int row);

@@ -17,8 +17,8 @@ const std::vector<TCarrySlot>& CarrySlots() {
       {"beta",                                        {4, _, _, _, _, _, _, 2, 2}},
       // The sand procedure and the weak-rock interface condition are codes of
       // different lists, so neither is carried into the other.
-      {"side-friction procedure",                     {5, _, _, _, _, _, _, _, _}},
-      {"interface condition",                         {_, _, _, _, _, 1, _, _, _}},
+      {"side-friction procedure",                     {5, _, _, _, _, _, _, _, _}, true},
+      {"interface condition",                         {_, _, _, _, _, 1, _, _, _}, true},
       {"interface friction angle",                    {6, _, _, _, _, 3, _, _, _}},
       {"preconsolidation stress exponent m",          {7, _, _, _, _, _, _, _, _}},
       {"cohesion",                                    {_, 1, 1, _, _, _, _, _, _}},

@@ -15,6 +15,7 @@ namespace orvex::frontend {
 struct TCarrySlot {
   const char* quantity;
   std::array<int, 9> column;  // by criterion code 1..9; -1: the criterion has no such value
+  bool choice = false;        // a code picked from a list (every layer of the criterion holds one)
 
   int ColumnOf(int code) const { return code >= 1 && code <= 9 ? column[static_cast<std::size_t>(code - 1)] : -1; }
 };

@@ -123,7 +123,7 @@ const std::array<std::string, 9>& SoilTypeNames() {
   static const std::array<std::string, 9> names{
       "sand (FHWA Spec.)",
       "clay (FHWA Spec.)",
-      "shale (Reese &Aurora)",
+      "shale (Reese & Aurora)",
       "strong rock (FHWA-side frict. or end bear.)",
       "decomposed rock/gravel (FHWA Spec.)",
       "weak rock (FHWA Spec.)",

@@ -85,13 +85,15 @@ std::optional<std::string> TNumericEntry::Validate() {
     return integerOnly_ ? std::string("Entry must be a valid integer.") : std::string(e.what());
   }
   if (integerOnly_ && std::trunc(value) != value) return std::string("Entry must be an integer.");
+  // The field is moved onto the bound it passed: say so, so that nobody
+  // takes the bound for the value typed.
   if (value < min_) {
     Text = NormalForm(min_);
-    return "Entry must be greater than or equal to " + NormalForm(min_);
+    return "Entry must be greater than or equal to " + Text + "; the field now holds " + Text;
   }
   if (!(value <= max_)) {
     Text = NormalForm(max_);
-    return "Entry must be less than or equal to " + NormalForm(max_);
+    return "Entry must be less than or equal to " + Text + "; the field now holds " + Text;
   }
   Text = NormalForm(value);
   ok_ = true;

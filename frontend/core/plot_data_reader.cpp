@@ -12,7 +12,7 @@ namespace {
 constexpr int kSettlementRows = 15;  // load-settlement rows per line and bound
 constexpr int kCurvePoints = 10;     // points of every t-z and Q-w curve
 constexpr int kMaxCharts = 10;
-const std::string kIncomplete = "This file either invalid or incomplete.";
+const std::string kIncomplete = "This file is either invalid or incomplete.";
 
 bool IsSI(int units) { return units == 2; }
 const char* LengthUnit(int units) { return IsSI(units) ? " m" : " ft"; }

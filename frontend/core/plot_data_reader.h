@@ -24,7 +24,7 @@ namespace orvex::frontend {
 
 // The information box shown when a reading fails and errors are reported; the
 // details (file, line, item, what was expected) follow it on further lines.
-inline constexpr const char* kPlotReadFailed = "An error occured in running the main program.";
+inline constexpr const char* kPlotReadFailed = "An error occurred in running the main program.";
 
 using TInformUser = std::function<void(const std::string& message)>;
 

@@ -42,6 +42,9 @@ class TProgramData {
     // Where reading stopped (from 1; 0 when no line or item applies).
     int errorLine = 0;
     int errorItem = 0;
+    // What the user must know about a project read whole, said once when it
+    // is opened (more layers than the analysis takes).
+    std::optional<std::string> notice;
   };
   // A project read from `fileName` with the reader of `filter`: the current
   // format (1), the 2012 format (2) or the 6.0 format (3).

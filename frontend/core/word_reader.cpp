@@ -12,7 +12,7 @@ namespace orvex::frontend {
 
 namespace {
 
-const char* const kIncomplete = "This file either invalid or incomplete.";
+const char* const kIncomplete = "This file is either invalid or incomplete.";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

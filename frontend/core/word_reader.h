@@ -9,7 +9,7 @@
 //
 // Numbers always use "." as decimal separator, whatever the locale. Failures
 // raise EInOutError:
-//   - reading past the last word: "This file either invalid or incomplete."
+//   - reading past the last word: "This file is either invalid or incomplete."
 //   - a word that is not the number asked for: "Error on Line L Item I" and a
 //     line break, then "A floating point number was expected but not found."
 //     or "An integer was expected but not found." (L and I count from 1; I is

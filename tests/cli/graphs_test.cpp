@@ -95,7 +95,7 @@ TEST(GraphsCommand, UnreadableFilesEndWithAMessageAndExitCodeOne) {
   const fs::path plot = ProjectWithResults(dir, "plot_word_not_a_number.ox8p");
   test::OrvexOutcome run = test::RunOrvex({"graphs", plot.string()});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("An error occured in running the main program.\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("An error occurred in running the main program.\n"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Error on Line 6 Item 3\nA floating point number was expected but not found."),
             std::string::npos)
       << run.err;

@@ -53,7 +53,7 @@ TEST(ReadVersion8, ConversionErrorNamesLineAndItem) {
 
 TEST(ReadVersion8, FileEndingInsideTheLayers) {
   Read read(test::TestData("cut_in_second_layer.ox8d"));
-  EXPECT_EQ(read.error(), "This file either invalid or incomplete.");
+  EXPECT_EQ(read.error(), "This file is either invalid or incomplete.");
   ASSERT_EQ(read.tables.D.RowCount(), 3);
   EXPECT_EQ(read.layer(0).GetFloatValue(3, 1), 0.5L);  // alpha at the bottom of the clay layer
   EXPECT_EQ(read.tables.D.GetFloatValue(kMaxSideFriction, 0), 400);
@@ -92,7 +92,9 @@ TEST(ReadVersion8, OptionalWordsMayBeMissing) {
 
 TEST(ReadVersion8, CountsNoFileCanHoldAreRefused) {
   Read layers(test::TestData("layer_count_beyond_limit.ox8d"));
-  EXPECT_EQ(layers.error(), "Error on Line 5\nThe file gives 5000 soil layers; at most 1000 can be read.");
+  EXPECT_EQ(layers.error(),
+            "Error on Line 5\nThe file gives 5000 soil layers, but the rest of the file has room for at most 0; does "
+            "the number of layers match the layer blocks?");
   EXPECT_EQ(layers.tables.D.RowCount(), 1);
 
   Read settlements(test::TestData("eleven_settlement_values.ox8d"));
@@ -101,6 +103,37 @@ TEST(ReadVersion8, CountsNoFileCanHoldAreRefused) {
   Read missing("/nonexistent/dir/pier.ox8d");
   EXPECT_NE(missing.error().find("/nonexistent/dir/pier.ox8d"), std::string::npos) << missing.error();
   EXPECT_EQ(missing.tables.D.RowCount(), 1);
+}
+
+// A profile deeper than the engine analyses is read whole, and the one notice
+// says how many layers it has, the limit and what to do.
+TEST(ReadVersion8, MoreLayersThanTheAnalysisTakesAreKeptWithOneNotice) {
+  const test::ScratchDir dir("many-layers");
+  for (const int layers : {29, 30, 5000}) {
+    const std::filesystem::path file = dir.path() / ("layers" + std::to_string(layers) + ".ox8d");
+    {
+      TMainTables tables;
+      auto project = TProgramData::Create(tables);
+      tables.D.SetRowCount(layers);
+      for (int row = 0; row < layers; ++row) tables.D.SetFloatValue(kBottomDepth, row, row + 1);
+      project->FileName = file.string();
+      project->Save();
+    }
+    Read read(file);
+    EXPECT_FALSE(read.result.error) << layers << ": " << read.error();
+    EXPECT_EQ(read.tables.D.RowCount(), layers);
+    EXPECT_EQ(read.tables.D.GetFloatValue(kBottomDepth, layers - 1), layers);
+    if (layers <= 29) {
+      EXPECT_FALSE(read.result.notice) << *read.result.notice;
+      continue;
+    }
+    ASSERT_TRUE(read.result.notice) << layers;
+    const std::string& notice = *read.result.notice;
+    EXPECT_TRUE(notice.starts_with("This profile has " + std::to_string(layers) + " soil layers; the analysis takes at most 29"))
+        << notice;
+    EXPECT_NE(notice.find("delete or merge layers"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("1000"), std::string::npos) << notice;
+  }
 }
 
 TEST(ReadPrevVersions, Format60) {

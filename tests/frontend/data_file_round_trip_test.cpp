@@ -285,7 +285,7 @@ TEST(DamagedFiles, CutAtAnyByteGivesAMessage) {
       const auto error = ReadError(text.substr(0, cut), file.format);
       if (cut <= lastRequiredWord) {
         ASSERT_TRUE(error) << file.path << " cut at byte " << cut << " was read as complete";
-        EXPECT_TRUE(*error == "This file either invalid or incomplete." || error->starts_with("Error on Line "))
+        EXPECT_TRUE(*error == "This file is either invalid or incomplete." || error->starts_with("Error on Line "))
             << file.path << " cut at byte " << cut << ": " << *error;
       }
     }

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "layer_edit_carry_over.h"
 #include "layer_edit_checks.h"
@@ -113,6 +115,27 @@ TEST(CriterionChange, SameCodeKeepsTheTable) {
   ChangeCriterion(p.d, 0, 1);
   EXPECT_EQ(p.tables.LayerTable(0), before);
   EXPECT_EQ(CellNumber(*before, kSandExponentColumn, 1), Marker(kSandExponentColumn, 1));
+}
+
+// What a change would clear is what the carry-over drops, never a choice
+// from a list, and nothing when the dropped values are all 0.
+TEST(CriterionChange, ListsTheTypedValuesItWouldClear) {
+  using Names = std::vector<std::string>;
+  Profile clay{2};
+  EXPECT_EQ(ValuesClearedByChange(clay.d, 0, 3), Names{});  // clay -> shale keeps all
+  EXPECT_EQ(ValuesClearedByChange(clay.d, 0, 2), Names{});
+  EXPECT_EQ(ValuesClearedByChange(clay.d, 0, 1),
+            (Names{"cohesion", "alpha factor", "bearing capacity coefficient Nc"}));
+  Profile sand{1};
+  EXPECT_EQ(ValuesClearedByChange(sand.d, 0, 9),
+            (Names{"friction angle", "Ko", "interface friction angle", "preconsolidation stress exponent m"}));
+  Profile weak{6};
+  EXPECT_EQ(ValuesClearedByChange(weak.d, 0, 4), (Names{"interface friction angle", "concrete slump"}));
+  // Zeros are nothing typed.
+  Profile fresh{2};
+  for (int col : {1, 3, 4})
+    for (int row = 0; row < 2; ++row) SetCellNumber(*fresh.tables.LayerTable(0), col, row, 0);
+  EXPECT_EQ(ValuesClearedByChange(fresh.d, 0, 1), Names{});
 }
 
 // Every value of layer `from` of `a` equals layer `to` of `b`.

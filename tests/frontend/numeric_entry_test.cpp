@@ -14,8 +14,8 @@ TEST(TNumericEntry, ValidationMessagesAndNormalForm) {
     const char* textAfter;
   };
   const Case cases[] = {
-      {"12", 2, 10, false, "Entry must be less than or equal to 10", "10"},
-      {"1", 2, 10, false, "Entry must be greater than or equal to 2", "2"},
+      {"12", 2, 10, false, "Entry must be less than or equal to 10; the field now holds 10", "10"},
+      {"1", 2, 10, false, "Entry must be greater than or equal to 2; the field now holds 2", "2"},
       {"abc", 2, 10, true, "Entry must be a valid integer.", "abc"},
       {"abc", 2, 10, false, "Entry could not be evaluated:\ninvalid character(s) in expression", "abc"},
       {"2.5", 2, 10, true, "Entry must be an integer.", "2.5"},

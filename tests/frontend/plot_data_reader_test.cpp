@@ -304,7 +304,7 @@ TEST(PlotDataReader, BadFilesStopTheReadingWithLineAndItem) {
     const char* fixture;
     const char* message;
   } cases[] = {
-      {"plot_cut_in_settlement_rows.ox8p", "This file either invalid or incomplete."},
+      {"plot_cut_in_settlement_rows.ox8p", "This file is either invalid or incomplete."},
       {"plot_word_not_a_number.ox8p",
        "Error on Line 6 Item 3\nA floating point number was expected but not found."},
       {"no_such_file.ox8p", "Cannot open the file"},
@@ -341,10 +341,10 @@ TEST(PlotDataReader, CountsTheFileCannotHoldAreRefused) {
       {"-1 4 3\n", "Error on Line 1 Item 1\nA count of zero or more was expected but not found."},
       {"1 2000000000 3\n",
        "Error on Line 1 Item 2\nThe count 2000000000 is more than the rest of the file holds.\n"
-       "This file either invalid or incomplete."},
+       "This file is either invalid or incomplete."},
       {"2147483647 4 3\n", "Error on Line 1 Item 1\nThe count 2147483647 is more than"},
       {"1 2.5 3\n", "Error on Line 1 Item 2\nAn integer was expected but not found."},
-      {"", "This file either invalid or incomplete."},
+      {"", "This file is either invalid or incomplete."},
   };
   test::ScratchDir dir;
   std::string zeros;  // enough words after the header for one case

@@ -132,7 +132,7 @@ TEST(WordReader, BadWordNamesItsLineAndItem) {
   auto ints = TWordReader::FromText("7 2.5");
   ints.ReadInteger();
   EXPECT_EQ(MessageOf(ints, true), "Error on Line 1 Item 2\nAn integer was expected but not found.");
-  EXPECT_EQ(MessageOf(ints, false), "This file either invalid or incomplete.");
+  EXPECT_EQ(MessageOf(ints, false), "This file is either invalid or incomplete.");
 }
 
 TEST(WordReader, ReadWordsJoinsTextUpToTheNextNumber) {

@@ -138,7 +138,11 @@ bool TInputDialog::Store() {
         field.fieldSpec.value);
   }
   if (!StoreExtras(project)) return false;
+  // The change was announced as it was typed, before it was stored: announce
+  // it again now that the project holds it, so the views draw what is stored.
+  const bool edited = unstored_;
   unstored_ = false;
+  if (edited) session_->MarkChanged();
   return true;
 }
 

@@ -13,7 +13,7 @@ class TProjectSession;
 enum class TInputWindow {
   ProjectTitle,       // "Project Title"
   ControlOptions,     // "Control Options"
-  SoilLayers,         // "Soill Layers"
+  SoilLayers,         // "Soil Layers"
   ShaftProperties,    // "Drilled-Shaft Properties"
   WaterTable,         // "Water Table"
   ShaftLength,        // "Drilled Shaft Length"

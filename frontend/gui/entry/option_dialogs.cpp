@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "entry/input_dialog.h"
+#include "title_text.h"
 #include "entry/tz_curves_box.h"
 #include "entry/word_processor_setting.h"
 
@@ -46,12 +47,14 @@ class TProjectTitleDialog : public TInputDialog {
   }
 
  protected:
-  void LoadExtras(const TProgramData& project) override { title_->setText(QString::fromStdString(project.Title)); }
+  void LoadExtras(const TProgramData& project) override {
+    title_->setText(QString::fromStdString(frontend::TitleText(project.Title)));
+  }
   bool StoreExtras(TProgramData& project) override {
     // One line: a pasted line break would split the data file's record.
     QString text = title_->text();
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    project.Title = text.left(kTitleLength).toStdString();
+    project.Title = frontend::TitleBytes(text.left(kTitleLength).toStdString(), project.Title);
     return true;
   }
 

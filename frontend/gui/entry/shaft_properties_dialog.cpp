@@ -18,7 +18,7 @@ const TFieldSpec kShaftFields[] = {
     {"&Ratio of Base Diameter to Shaft Diameter,  Bb/B", "", &TProgramData::RATIO, 0, 10, "(Enter 0 for straight shaft)", "ratio of base to stem diameter RATIO"},
     {"&Angle of Bell with Respect to Vertical,  Ang ", "Deg", &TProgramData::BELANGL, 0, 90, "(Enter 0 for straight shaft)", "bell angle BELANGL"},
     {"Length of &Upper Exclusion Zone without Skin Friction, Lue", "L2", &TProgramData::TOPLENG, 0, frontend::TNumericEntry::kDefaultBound, "", "upper exclusion zone TOPLENG"},
-    {"Lenght of Bottom Portion of Shaft without Skin Friction, Lle", "L2", &TProgramData::BS, 0, 100, "", "bottom exclusion zone BS"},
+    {"Length of Bottom Portion of Shaft without Skin Friction, Lle", "L2", &TProgramData::BS, 0, 100, "", "bottom exclusion zone BS"},
     {"&Modulus of Elasticity of Drilled Shaft ", "F/L^2", &TProgramData::EPILE, 0, 300000000, "", "modulus of elasticity of the shaft EPILE"},
 };
 

@@ -23,7 +23,7 @@ const std::vector<TSoilPage>& SoilPages() {
         {"(**)  Recommended values for m: 0.6 for clean quartzitic sands and 0.8 for silty sands to sandy silts.",
          kChenKulhawy},
         {"(***)  Program will ignore friction angle value if blow counts value is defined", kKo | kBeta},
-        {"(***)  Program will assume interface angle equal to the friction angle."}},
+        {"(****)  Program will assume interface angle equal to the friction angle."}},
        true},
       {"Clay",
        {{2, "Clay (FHWA Spec.)"}, {3, "Shale (Reese and Aurora)"}},

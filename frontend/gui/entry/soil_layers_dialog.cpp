@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <functional>
 
 #include "entry/data_edit.h"
@@ -73,6 +74,17 @@ class TLayerField : public TDataEdit {
   int column_;
 };
 
+// A criterion list that a wheel turned to scroll the grid never changes: it
+// takes the wheel only while its list is open, and the focus only from a
+// click or the keyboard.
+class TCriterionList : public QComboBox {
+ public:
+  TCriterionList() { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
 QWidget* CreateSoilLayersWindow(TProjectSession& session) {
   auto* window = new TDlgSoilLayers(session);
   window->setAttribute(Qt::WA_DeleteOnClose);
@@ -81,7 +93,7 @@ QWidget* CreateSoilLayersWindow(TProjectSession& session) {
 
 TDlgSoilLayers::TDlgSoilLayers(TProjectSession& session, QWidget* parent) : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("TDlgSoilLayers"));
-  setWindowTitle(QStringLiteral("Soill Layers"));
+  setWindowTitle(QStringLiteral("Soil Layers"));
 
   model_ = new Model(session_.Tables().D, this);
   view_ = new QTableView(this);
@@ -150,7 +162,7 @@ void TDlgSoilLayers::Rebuild() {
     connect(controls.edit, &QPushButton::clicked, this, [this, row] { EditLayer(row); });
     view_->setIndexWidget(model_->index(row, Model::kLayer), controls.edit);
 
-    controls.criterion = new QComboBox;
+    controls.criterion = new TCriterionList;
     for (const std::string& name : frontend::SoilTypeNames()) controls.criterion->addItem(QString::fromStdString(name));
     controls.criterion->setMaxVisibleItems(9);
     connect(controls.criterion, &QComboBox::activated, this, [this, row](int index) { CriterionChosen(row, index); });
@@ -300,7 +312,26 @@ bool TDlgSoilLayers::Commit() {
 void TDlgSoilLayers::CriterionChosen(int row, int index) {
   focusRow_ = row;
   frontend::TGridTable& d = session_.Tables().D;
-  if (row >= d.RowCount() || d.GetIntValue(frontend::kSoilType, row) == index + 1) return;
+  const int oldCode = row < d.RowCount() ? d.GetIntValue(frontend::kSoilType, row) : index + 1;
+  if (oldCode == index + 1) return;
+  // Values the new criterion has no place for go only when the user says so.
+  const std::vector<std::string> cleared = frontend::ValuesClearedByChange(d, row, index + 1);
+  if (!cleared.empty()) {
+    const auto& names = frontend::SoilTypeNames();
+    QStringList quantities;
+    for (const std::string& quantity : cleared) quantities << QString::fromStdString(quantity);
+    const QString question =
+        QStringLiteral("Changing layer %1 from %2 to %3 clears its %4.\n\nChange the soil type?")
+            .arg(row + 1)
+            .arg(QString::fromStdString(names[static_cast<std::size_t>(oldCode - 1)]),
+                 QString::fromStdString(names[static_cast<std::size_t>(index)]), quantities.join(QStringLiteral(", ")));
+    const auto answer = QMessageBox::question(this, tr("Soil Type"), question, QMessageBox::Yes | QMessageBox::No,
+                                              QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+      if (row < static_cast<int>(rows_.size())) rows_[static_cast<std::size_t>(row)].criterion->setCurrentIndex(oldCode - 1);
+      return;
+    }
+  }
   frontend::ChangeCriterion(d, row, index + 1);
   session_.MarkChanged();
 }

@@ -1,4 +1,4 @@
-// TDlgSoilLayers, "Soill Layers": the soil profile, one grid row per layer,
+// TDlgSoilLayers, "Soil Layers": the soil profile, one grid row per layer,
 // with an edit button, a criterion list and a numeric field over each value
 // cell. It adds, inserts and deletes layers within the layer limit, carries
 // values over when a layer's criterion changes, and opens "Data for Layer n"
@@ -28,7 +28,7 @@ class TProjectSession;
 class TSoilLayersModel;
 class TLayerField;
 
-// The "Soill Layers" window (it frees itself when closed).
+// The "Soil Layers" window (it frees itself when closed).
 QWidget* CreateSoilLayersWindow(TProjectSession& session);
 
 class TDlgSoilLayers : public QWidget {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +17,7 @@
 
 #include "common/project_session.h"
 #include "common/user_message.h"
+#include "common/desktop_open.h"
 #include "graph_workbook.h"
 
 namespace orvex::gui {
@@ -51,7 +51,17 @@ QLabel* WrappedLabel(const QString& text) {
 }  // namespace
 
 TExportDesktop TExportDesktop::Native() {
-  return {NativeTarget, [](const QUrl& file) { return QDesktopServices::openUrl(file); }};
+  // Whether a spreadsheet program shows the workbook is known only once the
+  // desktop's opener has tried: say so then, with the workbook's path.
+  return {NativeTarget, [](const QUrl& file) {
+            const QString path = QDir::toNativeSeparators(file.toLocalFile());
+            OpenWithDesktop(file.toLocalFile(), qApp, [path](const QString& reason) {
+              ShowInformation(nullptr, QStringLiteral("The workbook was saved as\n%1\nbut no spreadsheet program "
+                                                      "could open it (%2).")
+                                           .arg(path, reason));
+            });
+            return true;
+          }};
 }
 
 TDlgExport::TDlgExport(TProjectSession& session, QWidget* parent, TExportDesktop desktop)

@@ -1,5 +1,6 @@
 #include "graphs/plot_canvas.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -94,7 +95,10 @@ void TPlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
   const render::TGraphLayout layout = CurrentLayout();
   const QRectF band = QRectF(QRect(*zoomOrigin_, event->position().toPoint()).normalized()) & layout.areas.graph;
   zoomOrigin_.reset();
-  if (band.width() <= 0 || band.height() <= 0) return;
+  // A click, or a hand that slipped a pixel or two, is no zoom box: zooming
+  // into it would leave an empty plot a few pixels of data wide.
+  const int smallest = std::max(4, QApplication::startDragDistance() / 2);
+  if (band.width() < smallest || band.height() < smallest) return;
   const render::TPlotMapping map(layout.areas.graph, view_->current, graph_.fXOnTop);
   view_->current.x = render::ZoomIn(map.ValueX(band.left()), map.ValueX(band.right()), view_->full.x);
   view_->current.y = render::ZoomIn(map.ValueY(band.top()), map.ValueY(band.bottom()), view_->full.y);

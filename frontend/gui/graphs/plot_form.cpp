@@ -33,7 +33,7 @@ struct TChoice {
 };
 
 constexpr TChoice kMarkerChoices[] = {{"&Never", 0},          {"Every &Increment", 1},  {"Every &2 Increments", 2},
-                                      {"Every &3 Incrments", 3}, {"Every &5 Increments", 5}, {"Every &10 Incements", 10}};
+                                      {"Every &3 Increments", 3}, {"Every &5 Increments", 5}, {"Every &10 Increments", 10}};
 constexpr TChoice kFontChoices[] = {{"&Default", 10},      {"1.5 * Default", 15}, {"2 * Default", 20},
                                     {"2.5 * Default", 25}, {"3 * Default", 30},   {"4 * Default", 40}};
 constexpr TChoice kWidthChoices[] = {

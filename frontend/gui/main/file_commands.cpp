@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStatusBar>
 
+#include "data_file_check.h"
 #include "data_file_kind.h"
 #include "main/main_window.h"
 #include "main/window_caption.h"
@@ -63,6 +64,12 @@ bool TMainWindow::OpenFile(const QString& path, int filter) {
   const QString file = QFileInfo(path).absoluteFilePath();
   if (filter < frontend::TProgramData::kCurrentFormat || filter > frontend::TProgramData::kFormat60)
     filter = frontend::ReaderForFile(file.toStdString()).value_or(frontend::TProgramData::kCurrentFormat);
+  // What is no project at all (far too large, a folder, a pipe) is refused
+  // before anything is read or closed.
+  if (const auto notData = orvex::NotADataFile(file.toStdString())) {
+    prompts_->Inform(QStringLiteral("%1: %2.\nThe file was not opened.").arg(file, ToQString(*notData)));
+    return false;
+  }
   CloseChildWindows();
   QDir::setCurrent(QFileInfo(file).absolutePath());
   auto read = frontend::TProgramData::CreateFromFile(session_.Tables(), file.toStdString(), filter);
@@ -85,6 +92,7 @@ bool TMainWindow::OpenFile(const QString& path, int filter) {
     ReadResultsOfOpenedFile();
     // Only a file that opened goes on the list: the list offers files to open.
     if (recent_.MoveToTop(file)) StoreSettings();
+    if (read.notice) prompts_->Inform(QStringLiteral("%1\n%2").arg(file, ToQString(*read.notice)));
   }
   UpdateCommands();
   return !readFailed_;
@@ -155,7 +163,7 @@ bool TMainWindow::WriteProject() {
     session_.Project().Save();
     return true;
   } catch (const std::exception& e) {
-    prompts_->Inform(QStringLiteral("An error occured during saving\n%1").arg(ToQString(e.what())));
+    prompts_->Inform(QStringLiteral("An error occurred during saving\n%1").arg(ToQString(e.what())));
     return false;
   }
 }

@@ -19,7 +19,9 @@
 
 #include "entry/input_windows.h"
 #include "main/results_panel.h"
+#include "common/desktop_open.h"
 #include "main/text_editor.h"
+#include "main/text_viewer.h"
 #include "main/window_caption.h"
 #include "run_files.h"
 #include "views/model_views.h"
@@ -100,14 +102,24 @@ void TMainWindow::StoreSettings() {
 void TMainWindow::ShowTextFile(const std::filesystem::path& file) {
   // Control Options edits the stored command directly: take it as it stands now.
   settings_.wordProcessor = LoadMainSettings().wordProcessor;
-  if (!StartTextEditor(settings_.wordProcessor, QString::fromStdString(file.string())))
-    prompts_->Inform(QString::fromLatin1(kEditorFailedMessage));
+  const QString path = QString::fromStdString(file.string());
+  // No editor showed it: the file is shown all the same, inside the program.
+  StartTextEditor(settings_.wordProcessor, path, this, [this, path](const QString& reason) {
+    ShowTextViewer(*area_, path);
+    prompts_->Inform(EditorFailedMessage(path, reason));
+  });
 }
 
 void TMainWindow::OpenHelpDocument(const char* name) {
   const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(name));
-  if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-    prompts_->Inform(QStringLiteral("The document %1 could not be opened.").arg(path));
+  const auto cannot = [this, path](const QString& reason) {
+    prompts_->Inform(QStringLiteral("The document %1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), reason));
+  };
+  if (!QFileInfo::exists(path)) {
+    cannot(QStringLiteral("it is not there"));
+    return;
+  }
+  OpenWithDesktop(path, this, cannot);
 }
 
 // The 3-D menu and buttons live as long as the 3-D view.

@@ -13,7 +13,7 @@
 #include "main/menu_enabling.h"
 #include "project_rules.h"
 #include "run_files.h"
-#include "views/dlg_block.h"
+#include "views/three_d_view.h"
 #include "views/model_views.h"
 
 namespace orvex::gui {

@@ -3,6 +3,7 @@
 // thread while the window stays painted but takes no input, and the results
 // come back into the session's graphs.
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -12,8 +13,10 @@
 #include "engine_status.h"
 #include "main/main_window.h"
 #include "main/menu_enabling.h"
+#include "main/run_problems.h"
 #include "main/window_caption.h"
 #include "plot_project_of.h"
+#include "problem_places.h"
 
 namespace orvex::gui {
 
@@ -45,9 +48,12 @@ void TMainWindow::OnRunFinished(const TRunOutcome& outcome) {
   if (!outcome.result) {
     statusBar()->showMessage(QStringLiteral("The analysis did not run."));
     QString message = outcome.error;
-    const std::string file = session_.Project().FileName;
+    // Each problem names the window and the field to mend, and the list
+    // window opens that window on a double click.
+    const std::string file = QFileInfo(QString::fromStdString(session_.Project().FileName)).fileName().toStdString();
     for (const orvex::TDataFileProblem& problem : outcome.problems)
-      message += QLatin1Char('\n') + QString::fromStdString(orvex::FormatProblem(file, problem));
+      message += QLatin1Char('\n') + QString::fromStdString(frontend::ProblemForUser(file, problem));
+    if (!outcome.problems.empty()) ShowRunProblems(session_, *area_, file, outcome.problems);
     prompts_->Inform(message);
     emit RunFinished();
     return;

@@ -1,5 +1,6 @@
 #include "main/text_editor.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -26,9 +27,15 @@ TEditorLaunch EditorLaunch(const QString& command, const QString& visual, const 
   return launch;
 }
 
-bool StartTextEditor(const QString& command, const QString& file) {
+void StartTextEditor(const QString& command, const QString& file, QObject* context, TOpenFailed failed) {
   const TEditorLaunch launch = EditorLaunch(command, qEnvironmentVariable("VISUAL"), file);
-  return QProcess::startDetached(launch.program, launch.arguments);
+  StartViewer(launch.program, launch.arguments, context, std::move(failed));
+}
+
+QString EditorFailedMessage(const QString& file, const QString& reason) {
+  return QStringLiteral("%1: %2.\n\n%3\nis shown read-only in a window of the program. Set your text editor in "
+                        "Control Options.")
+      .arg(QString::fromLatin1(kEditorFailedMessage), reason, QDir::toNativeSeparators(file));
 }
 
 }  // namespace orvex::gui

@@ -34,10 +34,15 @@ std::vector<TSceneLayer> LayersOf(const frontend::TProgramData& project) {
   return layers;
 }
 
-TSceneShaft ShaftOf(const frontend::TProgramData& project, double profileBottom) {
+double AnalysedLength(const frontend::TProgramData& project, double profileBottom, std::optional<double> found) {
+  if (project.METHOD == 1) return found.value_or(profileBottom);
+  return project.PD > 0 ? static_cast<double>(project.PD) : profileBottom;
+}
+
+TSceneShaft ShaftOf(const frontend::TProgramData& project, double profileBottom, std::optional<double> found) {
   TSceneShaft shaft;
   shaft.diameter = std::max(0.0, static_cast<double>(project.DSTART));
-  shaft.length = project.PD > 0 ? static_cast<double>(project.PD) : profileBottom;
+  shaft.length = AnalysedLength(project, profileBottom, found);
   shaft.topZone = std::clamp(static_cast<double>(project.TOPLENG), 0.0, shaft.length);
   shaft.bottomZone = std::clamp(static_cast<double>(project.BS), 0.0, shaft.length);
   shaft.baseDiameter = shaft.diameter;
@@ -78,14 +83,14 @@ void FillProfiles(TModelScene& scene, const frontend::TProgramData& project, con
 }  // namespace
 
 TModelScene BuildModelScene(const frontend::TProgramData& project, const frontend::TGraphPlot* capacity,
-                            const TViewFlags& flags) {
+                            const TViewFlags& flags, std::optional<double> foundLength) {
   TModelScene scene;
   scene.unitSystem = project.fUnits == 2 ? 2 : 1;
   scene.profileUnits = scene.unitSystem == 2 ? "kN" : "tons";
   scene.layers = LayersOf(project);
   const double profileBottom = scene.layers.empty() ? 0 : scene.layers.back().bottom;
   scene.waterDepth = std::max(0.0, static_cast<double>(project.WTD));
-  scene.shaft = ShaftOf(project, profileBottom);
+  scene.shaft = ShaftOf(project, profileBottom, foundLength);
   FillProfiles(scene, project, capacity, flags);
 
   double deepest = std::max({profileBottom, scene.shaft.length, scene.waterDepth});

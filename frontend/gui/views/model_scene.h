@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,10 @@ struct TModelScene {
 // The scene of `project`. `capacity` is the combined graph of the last run
 // whose first three curves are side, tip and total capacity against depth
 // (nullptr without results); the flags choose which profiles are shown.
+// The shaft is drawn as long as it was analysed: the proposed length, or for
+// a design load the length the last run found (`foundLength`); only a design
+// load not analysed yet draws it down to the end of the profile.
 TModelScene BuildModelScene(const frontend::TProgramData& project, const frontend::TGraphPlot* capacity,
-                            const TViewFlags& flags);
+                            const TViewFlags& flags, std::optional<double> foundLength = std::nullopt);
 
 }  // namespace orvex::gui

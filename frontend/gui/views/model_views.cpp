@@ -5,8 +5,8 @@
 
 #include "common/child_windows.h"
 #include "common/project_session.h"
-#include "views/dlg_block.h"
-#include "views/dlg_side_view.h"
+#include "views/three_d_view.h"
+#include "views/elevation_view.h"
 #include "views/gl_window.h"
 
 namespace orvex::gui {

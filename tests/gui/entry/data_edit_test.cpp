@@ -51,14 +51,14 @@ TEST_F(DataEditTest, ValueAboveMaximumIsMovedOntoItAndKeepsTheFocus) {
   edit->SetMaxVal(10);
   Type("12");
   Leave();
-  EXPECT_EQ(messages, QStringList{"Entry must be less than or equal to 10"});
+  EXPECT_EQ(messages, QStringList{"Entry must be less than or equal to 10; the field now holds 10"});
   EXPECT_EQ(edit->text(), "10");
   EXPECT_TRUE(edit->hasFocus());
   EXPECT_FALSE(edit->OK());
   // The window asking before it stores gets the same refusal.
   Type("1");
   EXPECT_FALSE(edit->CloseQuery());
-  EXPECT_EQ(messages.last(), "Entry must be greater than or equal to 2");
+  EXPECT_EQ(messages.last(), "Entry must be greater than or equal to 2; the field now holds 2");
   EXPECT_EQ(edit->text(), "2");
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -81,6 +82,35 @@ TEST_F(InputWindowsTest, ProposedLengthClearsTheDesignLoadAndCompressionStoresFa
   ASSERT_TRUE(CommitActiveInputWindow(area));
   EXPECT_EQ(project().LPD, 200);
   EXPECT_EQ(project().PD, 0);
+}
+
+// A title an earlier version wrote in Windows-1252 shows its own characters
+// and, edited, is stored in that encoding again, never as U+FFFD.
+TEST_F(InputWindowsTest, AnEightBitTitleShowsItsCharactersAndSurvivesAnEdit) {
+  const std::string cp1252 = "Caf\xE9 \x96 S\xFC" "d";
+  project().Title = cp1252;
+  TInputDialog* dialog = Open(TInputWindow::ProjectTitle);
+  auto* edit = dialog->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), QString::fromUtf8("Caf\u00E9 \u2013 S\u00FCd"));
+  edit->setFocus();
+  edit->end(false);
+  QTest::keyClicks(edit, " 2");
+  area.activeSubWindow()->close();
+  test::ProcessEvents();
+  EXPECT_EQ(project().Title, cp1252 + " 2");
+
+  // A title this program wrote (UTF-8) stays UTF-8.
+  project().Title = "Pier \xC3\xA9";
+  dialog = Open(TInputWindow::ProjectTitle);
+  edit = dialog->findChild<QLineEdit*>();
+  EXPECT_EQ(edit->text(), QString::fromUtf8("Pier \u00E9"));
+  edit->setFocus();
+  edit->end(false);
+  QTest::keyClicks(edit, "!");
+  area.activeSubWindow()->close();
+  test::ProcessEvents();
+  EXPECT_EQ(project().Title, "Pier \xC3\xA9!");
 }
 
 TEST_F(InputWindowsTest, InvalidActiveFieldRefusesToStoreAndToClose) {
@@ -173,7 +203,7 @@ TEST_F(InputWindowsTest, DesignChartsRefuseAnEleventhPointAndStoreTheGrid) {
   compute->click();
   EXPECT_TRUE(dialog->Field("Maximum shaft length")->isEnabled());
   Type(dialog->Field("Number of Points"), "11");
-  EXPECT_EQ(messages, QStringList{"Entry must be less than or equal to 10"});
+  EXPECT_EQ(messages, QStringList{"Entry must be less than or equal to 10; the field now holds 10"});
   EXPECT_EQ(dialog->Settlements().rowCount(), 10);
   Type(dialog->Field("Number of Points"), "3");
   EXPECT_EQ(dialog->Settlements().rowCount(), 3);

@@ -6,6 +6,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <set>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "entry/data_edit.h"
@@ -184,4 +187,26 @@ TEST_F(SoilData, Screenshots) {
 }
 
 }  // namespace
+}  // namespace orvex::gui
+
+namespace orvex::gui {
+
+// A note's mark "(**)" points at the fields that carry it: two notes with one
+// mark would leave the reader guessing which field each explains.
+TEST(SoilDataPages, EachNoteHasAMarkOfItsOwnThatAFieldCarries) {
+  for (const TSoilPage& page : SoilPages()) {
+    std::set<std::string> marks;
+    for (const TSoilNote& note : page.notes) {
+      const std::string text = note.text;
+      if (!text.starts_with("(")) continue;
+      const std::string mark = text.substr(0, text.find(')') + 1);
+      EXPECT_TRUE(marks.insert(mark).second) << page.tab << ": " << mark;
+      const int fields = static_cast<int>(std::count_if(page.fields.begin(), page.fields.end(), [&](const TSoilField& f) {
+        return std::string(f.caption).find(mark) != std::string::npos;
+      }));
+      EXPECT_GE(fields, 1) << page.tab << ": " << mark;
+    }
+  }
+}
+
 }  // namespace orvex::gui

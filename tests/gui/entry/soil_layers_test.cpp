@@ -1,5 +1,6 @@
 #include "entry/soil_layers_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -8,8 +9,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "entry/data_edit.h"
@@ -67,7 +70,17 @@ TEST_F(SoilLayers, ChangingACriterionCarriesValuesLikeToLike) {
 
   QComboBox* second = window->CriterionList(1);
   second->setFocus();
-  QTest::keyClick(second, Qt::Key_Up);  // clay -> sand
+  QString question;
+  test::WhenModalShows([&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    box->button(QMessageBox::Yes)->click();
+  });
+  QTest::keyClick(second, Qt::Key_Up);  // clay -> sand, which has no cohesion, alpha or Nc
+  EXPECT_EQ(question.toStdString(),
+            "Changing layer 2 from clay (FHWA Spec.) to sand (FHWA Spec.) clears its cohesion, alpha factor, "
+            "bearing capacity coefficient Nc.\n\nChange the soil type?");
   ASSERT_EQ(D().GetIntValue(frontend::kSoilType, 1), 1);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(CellNumber(Layer(1), 0, row), Marker(0, row));  // unit weight
@@ -76,6 +89,32 @@ TEST_F(SoilLayers, ChangingACriterionCarriesValuesLikeToLike) {
     EXPECT_EQ(CellNumber(Layer(1), frontend::kSandMethodColumn, row), 1);
   }
   EXPECT_TRUE(session.Project().Changed());
+}
+
+// Wheeling over the soil types to scroll the grid changes no layer; a change
+// that would clear typed values is made only when the user answers Yes.
+TEST_F(SoilLayers, TheWheelNeverChangesASoilTypeAndNoKeepsTheValues) {
+  Open({2, 2});
+  QSignalSpy changes(&session, &TProjectSession::Changed);
+  QComboBox* list = window->CriterionList(1);
+  const QPointF at(list->width() / 2.0, list->height() / 2.0);
+  for (const int notches : {-120, 120, 240}) {
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+  }
+  EXPECT_EQ(list->currentIndex(), 1);
+  EXPECT_EQ(D().GetIntValue(frontend::kSoilType, 1), 2);
+  EXPECT_EQ(changes.count(), 0);
+
+  test::WhenModalShows([](QWidget& modal) { qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::No)->click(); });
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Up);  // clay -> sand, answered No
+  EXPECT_EQ(list->currentIndex(), 1);
+  EXPECT_EQ(D().GetIntValue(frontend::kSoilType, 1), 2);
+  for (int col = 0; col < 5; ++col)
+    for (int row = 0; row < 2; ++row) EXPECT_EQ(CellNumber(Layer(1), col, row), Marker(col, row)) << col;
+  EXPECT_EQ(changes.count(), 0);
 }
 
 TEST_F(SoilLayers, InsertingAboveLayerTwoOfThreeKeepsEveryValueBelow) {
@@ -214,7 +253,7 @@ TEST_F(SoilLayers, OneWindowInTheMainAreaWhoseCloseIsRefusedWhileAnEntryIsWrong)
   QPointer<QMdiSubWindow> frame = area.subWindowList().front();
   auto* layers = qobject_cast<TDlgSoilLayers*>(frame->widget());
   ASSERT_NE(layers, nullptr);
-  EXPECT_EQ(frame->windowTitle(), "Soill Layers");
+  EXPECT_EQ(frame->windowTitle(), "Soil Layers");
   area.setActiveSubWindow(frame);
 
   TDataEdit* depth = layers->ValueField(1, Model::kDepth);

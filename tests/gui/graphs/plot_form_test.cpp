@@ -153,6 +153,20 @@ TEST_F(PlotFormTest, WheelZoomsAboutThePointer) {
   EXPECT_EQ(canvas.View()->current.y.Span(), full.y.Span());
 }
 
+// A click, or a press and release two pixels apart, leaves the view whole.
+TEST_F(PlotFormTest, AClickWithoutADragDoesNotZoom) {
+  TPlotCanvas& canvas = form->Canvas();
+  const render::TBounds full = canvas.View()->full;
+  const QPoint at = Layout().areas.graph.center().toPoint();
+  for (const QPoint& to : {at, at + QPoint(2, 2), at + QPoint(200, 1)}) {
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, at);
+    QTest::mouseMove(&canvas, to);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to);
+    EXPECT_EQ(canvas.View()->current.x.Span(), full.x.Span()) << to.x() - at.x();
+    EXPECT_EQ(canvas.View()->current.y.Span(), full.y.Span()) << to.y() - at.y();
+  }
+}
+
 TEST_F(PlotFormTest, CaptionReadsTheValuesUnderTheMouse) {
   const QRectF area = Layout().areas.graph;
   // A hover without buttons, delivered to the canvas as the window system would.
@@ -178,6 +192,8 @@ TEST_F(PlotFormTest, PlotMenuItemsInOrderAndWhatTheyChange) {
   const Case cases[] = {
       {"Show &Legend", [&] { return !graph.fShowLegend; }},
       {"Show &Soil Layer", [&] { return graph.fShowLayers; }},
+      {"Every &3 Increments", [&] { return graph.fMarkers == 3; }},
+      {"Every &10 Increments", [&] { return graph.fMarkers == 10; }},
       {"Every &5 Increments", [&] { return graph.fMarkers == 5; }},
       {"2 * Default", [&] { return graph.fSizeFont == 20; }},  // the first: font size
       {"10 * Default", [&] { return graph.fWidthLine == 10; }},

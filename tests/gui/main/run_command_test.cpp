@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
+#include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTimer>
+#include <functional>
 
 #include "gui_test_support.h"
 #include "main_window_fixture.h"
+#include "main/run_problems.h"
 #include "main/text_editor.h"
 #include "run_pipeline.h"
 
@@ -14,6 +19,20 @@ namespace orvex::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Runs `act` on the next modal window once it is up, from inside its own loop.
+void WhenModalShows(std::function<void(QWidget&)> act) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*modal);
+  });
+  poll->start();
+}
 
 TEST_F(MainWindowTest, RunOfAnExampleCompletesAndEnablesTheResults) {
   window->OpenArgument(CopyExample("sand-over-clay.ox8d"));
@@ -91,7 +110,7 @@ TEST_F(MainWindowTest, RunWhoseSaveFailedDoesNotRun) {
   window->Session().Project().FileName = (dir / "gone" / "job.ox8d").string();
   RunAndWait();
   ASSERT_EQ(prompts->messages.size(), 1);
-  EXPECT_TRUE(prompts->messages[0].startsWith("An error occured during saving"));
+  EXPECT_TRUE(prompts->messages[0].startsWith("An error occurred during saving"));
   EXPECT_FALSE(window->RunInProgress());
   EXPECT_FALSE(fs::exists(dir / "sand-over-clay.ox8o"));
 }
@@ -102,14 +121,41 @@ TEST_F(MainWindowTest, NeverNamedProjectRunsOnlyAfterSaveAs) {
   EXPECT_TRUE(prompts->messages.isEmpty());
 }
 
-// The checker's findings, with line and item, instead of an engine run.
+// The checker's findings instead of an engine run: each names the window
+// and the field (and where it stands in the file); a double click on one in
+// the list opens that window, for a layer's value its "Data for Layer n".
 TEST_F(MainWindowTest, DataFileWithProblemsIsListedNotRun) {
   window->OpenArgument(CopyExample("sand-over-clay.ox8d"));
   window->Session().Project().DSTART = -3;
+  frontend::TGridTable& sand = *window->Session().Tables().LayerTable(1);
+  sand.SetFloatValue(1, 0, 900000);  // a friction angle no soil has, in layer 2
   RunAndWait();
   ASSERT_EQ(prompts->messages.size(), 1) << prompts->messages.join('\n').toStdString();
-  EXPECT_TRUE(prompts->messages[0].contains("sand-over-clay.ox8d:4")) << prompts->messages[0].toStdString();
+  const QString message = prompts->messages[0];
+  EXPECT_TRUE(message.contains("\nDrilled-Shaft Properties, Minimum Shaft Diameter, B, to be Considered: must be "
+                               "greater than 0, found -3")) << message.toStdString();
+  EXPECT_TRUE(message.contains("(line 4, item 1 of sand-over-clay.ox8d)")) << message.toStdString();
+  EXPECT_TRUE(message.contains("\nData for Layer 2, Friction Angle: 900000 is out of range")) << message.toStdString();
+  EXPECT_FALSE(message.contains("DSTART")) << message.toStdString();
   EXPECT_FALSE(fs::exists(dir / "sand-over-clay.ox8o"));
+
+  auto* problems = window->findChild<gui::TRunProblems*>();
+  ASSERT_NE(problems, nullptr);
+  ASSERT_EQ(problems->List()->count(), 2);
+  SaveScreenshot(*window, "main_run_problems");
+  const QRect first = problems->List()->visualItemRect(problems->List()->item(0));
+  QTest::mouseDClick(problems->List()->viewport(), Qt::LeftButton, {}, first.center());
+  QTRY_VERIFY(window->MdiArea().activeSubWindow() != nullptr &&
+              window->MdiArea().activeSubWindow()->widget()->windowTitle() == "Drilled-Shaft Properties");
+
+  QString layerWindow;
+  WhenModalShows([&](QWidget& modal) {
+    layerWindow = modal.windowTitle();
+    modal.close();
+  });
+  EXPECT_TRUE(problems->OpenProblem(1));
+  EXPECT_EQ(layerWindow, "Data for Layer 2");
+  EXPECT_EQ(window->MdiArea().activeSubWindow()->widget()->windowTitle(), "Soil Layers");
 }
 
 // The configured editor gets the file as one argument, blanks and quotes included.
@@ -130,8 +176,11 @@ TEST_F(MainWindowTest, TextEditorGetsTheFileAsOneArgument) {
   EXPECT_EQ(ReadFile(dir / "args.txt"), "1\n" + data.toStdString() + "\n");
 
   window->SetWordProcessor(Q(dir / "no such editor"));
+  const qsizetype before = prompts->messages.size();
   window->Actions().editInput->trigger();
-  EXPECT_EQ(prompts->messages.last(), gui::kEditorFailedMessage);
+  QTRY_VERIFY_WITH_TIMEOUT(prompts->messages.size() > before, 10000);
+  EXPECT_TRUE(prompts->messages.last().startsWith(QString::fromLatin1(gui::kEditorFailedMessage) + ": "))
+      << prompts->messages.last().toStdString();
 }
 
 }  // namespace

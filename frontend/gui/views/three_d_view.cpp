@@ -1,4 +1,4 @@
-#include "views/dlg_block.h"
+#include "views/three_d_view.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -19,7 +19,8 @@
 #include "common/project_session.h"
 #include "common/user_message.h"
 #include "number_text.h"
-#include "views/dlg_pile_diagrams.h"
+#include "views/found_length_shown.h"
+#include "views/combined_plots.h"
 #include "views/gl_window.h"
 #include "views/layer_texts.h"
 #include "views/qt_color.h"
@@ -103,13 +104,20 @@ TDlgBlock::TDlgBlock(TProjectSession& session, bool useOpenGL, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   resize(640, 720);
 
-  for (auto signal : {&TProjectSession::Changed, &TProjectSession::UnitsChanged, &TProjectSession::ResultsChanged})
-    connect(&session_, signal, this, &TDlgBlock::RedrawCompletely);
+  connect(&session_, &TProjectSession::Changed, this, &TDlgBlock::RedrawCompletely);
+  for (auto signal : {&TProjectSession::UnitsChanged, &TProjectSession::ResultsChanged}) {
+    connect(&session_, signal, this, [this] {
+      foundLength_ = FoundLengthShown(session_);
+      RedrawCompletely();
+    });
+  }
   connect(&session_, &TProjectSession::ProjectReplaced, this, [this] {
+    foundLength_ = FoundLengthShown(session_);
     RedrawCompletely();
     FitToWindow();
     RestartView();
   });
+  foundLength_ = FoundLengthShown(session_);
   RedrawCompletely();
   FitToWindow();
   orvex::gui::RestartView(view_);
@@ -213,7 +221,7 @@ const frontend::TGraphPlot* TDlgBlock::CapacityGraph() const {
 }
 
 void TDlgBlock::RedrawCompletely() {
-  scene_ = BuildModelScene(session_.Project(), CapacityGraph(), flags_);
+  scene_ = BuildModelScene(session_.Project(), CapacityGraph(), flags_, foundLength_);
   const bool extentsChanged = view_.depthRange != scene_.depthRange || view_.planWidth != scene_.planWidth;
   view_.depthRange = scene_.depthRange;
   view_.planWidth = scene_.planWidth;

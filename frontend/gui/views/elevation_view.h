@@ -3,6 +3,8 @@
 // the same painting routine that draws the window.
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
 #include "views/model_scene.h"
@@ -44,6 +46,8 @@ class TDlgSideView : public QWidget {
   void PrintTo(QPrinter& printer) const;
   // Reads the shaft and the profile from the project again.
   void Reload();
+  // The same, and the length the last run found from its results.
+  void ReloadWithResults();
 
  private:
   void PrintClick();
@@ -51,6 +55,7 @@ class TDlgSideView : public QWidget {
 
   TProjectSession& session_;
   TSideViewCanvas* canvas_ = nullptr;
+  std::optional<double> foundLength_;  // of the last run, for a design load
 };
 
 }  // namespace orvex::gui

@@ -1,4 +1,4 @@
-#include "views/dlg_pile_diagrams.h"
+#include "views/combined_plots.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "views/dlg_block.h"
+#include "views/three_d_view.h"
 #include "views/size_factor.h"
 
 namespace orvex::gui {

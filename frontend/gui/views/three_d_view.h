@@ -5,6 +5,8 @@
 // the picture or prints it. Without an OpenGL context the window says so.
 #pragma once
 
+#include <optional>
+
 #include <QPageLayout>
 #include <QPoint>
 #include <QPointer>
@@ -105,6 +107,7 @@ class TDlgBlock : public QWidget {
   TViewFlags flags_;
   TViewState view_;
   TModelScene scene_;
+  std::optional<double> foundLength_;  // of the last run, for a design load
   TSceneLists lists_;
   TglWindow* gl_ = nullptr;
   QLabel* noGl_ = nullptr;

@@ -1,4 +1,4 @@
-#include "views/dlg_side_view.h"
+#include "views/elevation_view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +16,7 @@
 #include "common/user_message.h"
 #include "page_context.h"
 #include "program_data.h"
+#include "views/found_length_shown.h"
 #include "views/side_view_painter.h"
 
 namespace orvex::gui {
@@ -56,12 +57,21 @@ TDlgSideView::TDlgSideView(TProjectSession& session, QWidget* parent) : QWidget(
   layout->addWidget(canvas_, 1);
   connect(print, &QPushButton::clicked, this, &TDlgSideView::PrintClick);
   connect(save, &QPushButton::clicked, this, &TDlgSideView::SaveClick);
-  for (auto signal : {&TProjectSession::Changed, &TProjectSession::UnitsChanged, &TProjectSession::ProjectReplaced})
-    connect(&session_, signal, this, &TDlgSideView::Reload);
+  connect(&session_, &TProjectSession::Changed, this, &TDlgSideView::Reload);
+  // A run, a new project or other units change the length found for a design load.
+  for (auto signal : {&TProjectSession::UnitsChanged, &TProjectSession::ProjectReplaced, &TProjectSession::ResultsChanged})
+    connect(&session_, signal, this, &TDlgSideView::ReloadWithResults);
+  ReloadWithResults();
+}
+
+void TDlgSideView::ReloadWithResults() {
+  foundLength_ = FoundLengthShown(session_);
   Reload();
 }
 
-void TDlgSideView::Reload() { canvas_->SetScene(BuildModelScene(session_.Project(), nullptr, TViewFlags{})); }
+void TDlgSideView::Reload() {
+  canvas_->SetScene(BuildModelScene(session_.Project(), nullptr, TViewFlags{}, foundLength_));
+}
 
 QImage TDlgSideView::RenderImage(const QSize& size) const {
   QImage image(size, QImage::Format_RGB32);
