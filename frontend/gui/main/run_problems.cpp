@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "entry/area_placement.h"
+#include "common/area_placement.h"
 #include "entry/input_windows.h"
 #include "entry/soil_layers_dialog.h"
 #include "problem_places.h"

@@ -16,7 +16,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "entry/area_placement.h"
+#include "common/area_placement.h"
 #include "title_text.h"
 
 namespace orvex::gui {

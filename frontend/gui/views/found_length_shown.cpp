@@ -1,6 +1,6 @@
 #include "views/found_length_shown.h"
 
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "found_length.h"
 
 namespace orvex::gui {

@@ -12,7 +12,7 @@
 #include "entry/data_edit.h"
 #include "entry/input_dialog.h"
 #include "entry/input_windows.h"
-#include "entry/project_session.h"
+#include "common/project_session.h"
 #include "found_length.h"
 #include "gui_test_support.h"
 #include "plot_project_of.h"
