@@ -252,7 +252,7 @@ void ReadPrevVersions(TProgramData& project, const std::filesystem::path& fileNa
 
 TProgramData::ReadResult TProgramData::CreateFromFile(TMainTables& tables, const std::filesystem::path& fileName,
                                                       int filter) {
-  ReadResult result{std::make_unique<TProgramData>(tables), std::nullopt, std::nullopt};
+  ReadResult result{std::make_unique<TProgramData>(tables), std::nullopt, 0, 0, std::nullopt};
   TProgramData& project = *result.project;
   try {
     if (filter == kCurrentFormat) {

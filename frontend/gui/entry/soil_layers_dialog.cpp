@@ -325,9 +325,7 @@ void TDlgSoilLayers::CriterionChosen(int row, int index) {
             .arg(row + 1)
             .arg(QString::fromStdString(names[static_cast<std::size_t>(oldCode - 1)]),
                  QString::fromStdString(names[static_cast<std::size_t>(index)]), quantities.join(QStringLiteral(", ")));
-    const auto answer = QMessageBox::question(this, tr("Soil Type"), question, QMessageBox::Yes | QMessageBox::No,
-                                              QMessageBox::No);
-    if (answer != QMessageBox::Yes) {
+    if (!AskYesNo(this, tr("Soil Type"), question)) {
       if (row < static_cast<int>(rows_.size())) rows_[static_cast<std::size_t>(row)].criterion->setCurrentIndex(oldCode - 1);
       return;
     }
