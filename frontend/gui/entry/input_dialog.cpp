@@ -25,6 +25,7 @@ TInputDialog::TInputDialog(TProjectSession& session, const QString& caption, QWi
   setWindowTitle(caption);
   connect(&session, &TProjectSession::UnitsChanged, this, &TInputDialog::Load);
   connect(&session, &TProjectSession::ProjectReplaced, this, &TInputDialog::Load);
+  connect(&session, &TProjectSession::Restored, this, &TInputDialog::Load);
 }
 
 frontend::TProgramData& TInputDialog::Project() const { return session_->Project(); }
@@ -126,18 +127,23 @@ bool TInputDialog::Store() {
       return false;
     }
   }
-  frontend::TProgramData& project = Project();
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    const TField& field = fields_[i];
-    const long double value = values[i];
-    std::visit(
-        [&](auto member) {
-          using Value = std::remove_reference_t<decltype(project.*member)>;
-          project.*member = static_cast<Value>(value);
-        },
-        field.fieldSpec.value);
-  }
-  if (!StoreExtras(project)) return false;
+  bool stored = true;
+  const QString name = windowTitle();
+  session_->Edit(name, name, [&] {
+    frontend::TProgramData& project = Project();
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      const TField& field = fields_[i];
+      const long double value = values[i];
+      std::visit(
+          [&](auto member) {
+            using Value = std::remove_reference_t<decltype(project.*member)>;
+            project.*member = static_cast<Value>(value);
+          },
+          field.fieldSpec.value);
+    }
+    stored = StoreExtras(project);
+  });
+  if (!stored) return false;
   unstored_ = false;
   return true;
 }

@@ -242,21 +242,21 @@ bool TDlgSoils::Store() {
       if (edit && !edit->Evaluate()) return false;
   if (RefuseOutOfRange(*page)) return false;
 
-  for (const TFieldPair& pair : page->fields) {
-    if (pair.column >= table->ColCount()) continue;
-    if (pair.top) {
-      frontend::SetCellNumber(*table, pair.column, kTop, pair.top->Number());
-      frontend::SetCellNumber(*table, pair.column, kBottom, pair.bottom->Number());
-    } else {
-      frontend::SetCellNumber(*table, pair.column, kTop, pair.topList->currentIndex() + 1);
-      frontend::SetCellNumber(*table, pair.column, kBottom, pair.bottomList->currentIndex() + 1);
+  session_.Edit(windowTitle(), QString(), [&] {
+    for (const TFieldPair& pair : page->fields) {
+      if (pair.column >= table->ColCount()) continue;
+      if (pair.top) {
+        frontend::SetCellNumber(*table, pair.column, kTop, pair.top->Number());
+        frontend::SetCellNumber(*table, pair.column, kBottom, pair.bottom->Number());
+      } else {
+        frontend::SetCellNumber(*table, pair.column, kTop, pair.topList->currentIndex() + 1);
+        frontend::SetCellNumber(*table, pair.column, kBottom, pair.bottomList->currentIndex() + 1);
+      }
     }
-  }
-  if (SoilPages()[static_cast<std::size_t>(CurrentPage())].sandMethods && methods_->checkedId() >= 1) {
-    frontend::ApplySandMethod(*table, static_cast<TSandMethod>(methods_->checkedId()));
-    Load();
-  }
-  session_.MarkChanged();
+    if (SoilPages()[static_cast<std::size_t>(CurrentPage())].sandMethods && methods_->checkedId() >= 1)
+      frontend::ApplySandMethod(*table, static_cast<TSandMethod>(methods_->checkedId()));
+  });
+  if (SoilPages()[static_cast<std::size_t>(CurrentPage())].sandMethods && methods_->checkedId() >= 1) Load();
   return true;
 }
 
