@@ -53,7 +53,9 @@ TProjectSession::TProjectSession(QObject* parent)
     : QObject(parent), project_(frontend::TProgramData::Create(tables_)) {}
 
 TProjectSession::~TProjectSession() {
-  // The steps refer to this session: gone before its members.
+  // The steps refer to this session: gone before its members, untold, as
+  // their listeners may be going too.
+  history_.blockSignals(true);
   history_.clear();
 }
 

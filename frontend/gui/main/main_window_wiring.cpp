@@ -69,6 +69,9 @@ void TMainWindow::ConnectFileAndDataMenus() {
     connect(&session_, signal, this, qOverload<>(&TMainWindow::UpdateCommands));
   connect(area_, &QMdiArea::subWindowActivated, this, qOverload<>(&TMainWindow::UpdateCommands));
   connect(&session_.History(), &QUndoStack::indexChanged, this, qOverload<>(&TMainWindow::UpdateCommands));
+  // What is typed in the active window is a step of its own: stored as the
+  // Edit menu opens, so that Undo names it and takes it back.
+  connect(a.editMenu, &QMenu::aboutToShow, this, [this] { CommitActive(); });
   for (QMenu* menu : {a.fileMenu, a.editMenu, a.dataMenu, a.computationMenu, a.graphicsMenu, a.windowMenu})
     connect(menu, &QMenu::aboutToShow, this, qOverload<>(&TMainWindow::UpdateCommands));
 
