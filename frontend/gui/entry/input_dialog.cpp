@@ -107,6 +107,7 @@ void TInputDialog::Load() {
     field.edit->SetUnits(project.fUnits);
     std::visit([&](auto member) { field.edit->ShowValue(static_cast<long double>(project.*member)); },
                field.fieldSpec.value);
+    field.shown = field.edit->text();
     field.typed = false;
   }
   LoadExtras(project);
@@ -133,6 +134,9 @@ bool TInputDialog::Store() {
     frontend::TProgramData& project = Project();
     for (size_t i = 0; i < fields_.size(); ++i) {
       const TField& field = fields_[i];
+      // A value shown and left alone stays as stored, not as its eight
+      // shown digits read back.
+      if (!field.typed && field.edit->text() == field.shown) continue;
       const long double value = values[i];
       std::visit(
           [&](auto member) {

@@ -27,6 +27,11 @@
 
 namespace orvex::gui {
 
+namespace {
+// The property of a value field that holds the text it was shown with.
+constexpr const char* kShownText = "shownText";
+}  // namespace
+
 using Model = TSoilLayersModel;
 using orvex::FindValueRange;
 using orvex::RangeViolation;
@@ -125,10 +130,7 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectSession& session, QWidget* parent) : QWid
 
   connect(&session_, &TProjectSession::UnitsChanged, this, &TDlgSoilLayers::Rebuild);
   connect(&session_, &TProjectSession::ProjectReplaced, this, &TDlgSoilLayers::Rebuild);
-  connect(&session_, &TProjectSession::Restored, this, [this] {
-    focusRow_ = std::clamp(focusRow_, 0, std::max(session_.Tables().D.RowCount() - 1, 0));
-    Rebuild();
-  });
+  connect(&session_, &TProjectSession::Restored, this, &TDlgSoilLayers::Rebuild);
   // Another window may switch the design method (the factor columns) or
   // change the layers; values typed here are never overwritten by it.
   connect(&session_, &TProjectSession::Changed, this, [this] {
@@ -183,7 +185,10 @@ void TDlgSoilLayers::Refresh() {
     const int r = static_cast<int>(row);
     rows_[row].criterion->setCurrentIndex(d.GetIntValue(frontend::kSoilType, r) - 1);
     for (TLayerField* field : rows_[row].values)
-      if (field != invalid_) field->ShowValue(d.GetFloatValue(Model::TableColumn(field->Column()), r));
+      if (field != invalid_) {
+        field->ShowValue(d.GetFloatValue(Model::TableColumn(field->Column()), r));
+        field->setProperty(kShownText, field->text());
+      }
   }
 }
 
@@ -281,9 +286,13 @@ bool TDlgSoilLayers::CommitField(TLayerField& field, bool quiet) {
   }
   if (invalid_ == &field) invalid_ = nullptr;
   const int column = Model::TableColumn(field.Column());
+  // A value shown and left alone stays as stored, not as its eight shown
+  // digits read back.
+  if (field.text() == field.property(kShownText).toString()) return true;
   if (d.GetFloatValue(column, row) != value) {
     const QString name = model_->headerData(field.Column(), Qt::Horizontal, Qt::DisplayRole).toString();
-    const QString step = QStringLiteral("%1 of Layer %2").arg(name.section('\n', 0, 0).simplified()).arg(row + 1);
+    const QString heading = name.section('\n', 0, 0).remove(QLatin1Char('*')).simplified();
+    const QString step = QStringLiteral("%1 of Layer %2").arg(heading).arg(row + 1);
     session_.Edit(step, step, [&] { d.SetFloatValue(column, row, value); });
   }
   return true;

@@ -114,6 +114,28 @@ TEST_F(UndoTest, UndoOfATypedValueShowsTheOldValueInTheOpenWindowAndTheFile) {
   EXPECT_EQ(window->Session().Project().WTD, 57);
 }
 
+// Looking is no change: a window opened and left without typing adds no step,
+// even where its fields show converted values to eight digits.
+TEST_F(UndoTest, AWindowLeftWithoutTypingIsNoStep) {
+  OpenSaved("si-belled-lrfd.ox8d");
+  window->Actions().englishUnits->trigger();
+  ProcessEvents();
+  const int steps = window->Session().History().count();
+  for (QAction* item : {window->Actions().waterTable, window->Actions().shaftProperties, window->Actions().title}) {
+    item->trigger();
+    ProcessEvents();
+    window->MdiArea().closeActiveSubWindow();
+    ProcessEvents();
+  }
+  window->Actions().soilLayers->trigger();
+  ProcessEvents();
+  auto* soil = Active<gui::TDlgSoilLayers>();
+  ASSERT_NE(soil, nullptr);
+  soil->ValueField(0, gui::TSoilLayersModel::kDepth)->setFocus();
+  EXPECT_EQ(UndoCaption(), QStringLiteral("&Undo English Units"));  // opening the menu stores the field
+  EXPECT_EQ(window->Session().History().count(), steps);
+}
+
 // The main window's own commands change the whole project (every length of
 // a unit switch, the factor columns of a design method): undo puts back
 // every value as it was written.
