@@ -3,6 +3,7 @@
 // show the values again, the menu names the step, and a save keeps the
 // history while opening a project starts a new one.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -84,6 +85,29 @@ TEST_F(UndoTest, UndoOfALayerDeletionGivesBackTheSavedFileByteForByteAndRedoDele
   OpenMenu(*window, window->Actions().editMenu);
   EXPECT_FALSE(window->Actions().undo->isEnabled());
   EXPECT_EQ(window->Actions().undo->text(), QStringLiteral("&Undo"));
+}
+
+// A new criterion gives the layer a parameter table of another shape: undo
+// brings back the old one with every value.
+TEST_F(UndoTest, UndoOfACriterionChangeGivesBackTheLayersData) {
+  OpenSaved();
+  const std::string before = ReadFile(file.toStdString());
+  window->Actions().soilLayers->trigger();
+  ProcessEvents();
+  auto* soil = Active<gui::TDlgSoilLayers>();
+  ASSERT_NE(soil, nullptr);
+  QComboBox* criterion = soil->CriterionList(0);
+  const int other = criterion->currentIndex() == 0 ? 1 : 0;
+  criterion->setCurrentIndex(other);
+  emit criterion->activated(other);
+  ProcessEvents();
+  EXPECT_EQ(UndoCaption(), QStringLiteral("&Undo Soil Type of Layer 1"));
+  ASSERT_NE(SavedNow(), before);
+
+  window->Actions().undo->trigger();
+  ProcessEvents();
+  EXPECT_EQ(SavedNow(), before);
+  EXPECT_NE(soil->CriterionList(0)->currentIndex(), other);
 }
 
 TEST_F(UndoTest, UndoOfATypedValueShowsTheOldValueInTheOpenWindowAndTheFile) {
