@@ -30,7 +30,8 @@ void CheckDataItems(const TMainActions& a, const frontend::TProgramData& project
 // "Undo Water Table": the step's name after the command's own words.
 void NameHistorySteps(const TMainActions& a, const TCommandState& state) {
   const auto caption = [](const QString& command, const QString& step) {
-    return step.isEmpty() ? command : command + QLatin1Char(' ') + QString(step).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (step.isEmpty()) return command;
+    return command + QLatin1Char(' ') + QString(step).replace(QLatin1Char('&'), QStringLiteral("&&"));
   };
   a.undo->setText(caption(QStringLiteral("&Undo"), state.undoName));
   a.redo->setText(caption(QStringLiteral("&Redo"), state.redoName));
