@@ -25,6 +25,7 @@ TInputDialog::TInputDialog(TProjectSession& session, const QString& caption, QWi
   setWindowTitle(caption);
   connect(&session, &TProjectSession::UnitsChanged, this, &TInputDialog::Load);
   connect(&session, &TProjectSession::ProjectReplaced, this, &TInputDialog::Load);
+  connect(&session, &TProjectSession::Restored, this, &TInputDialog::Load);
 }
 
 frontend::TProgramData& TInputDialog::Project() const { return session_->Project(); }
@@ -106,6 +107,7 @@ void TInputDialog::Load() {
     field.edit->SetUnits(project.fUnits);
     std::visit([&](auto member) { field.edit->ShowValue(static_cast<long double>(project.*member)); },
                field.fieldSpec.value);
+    field.shown = field.edit->text();
     field.typed = false;
   }
   LoadExtras(project);
@@ -126,18 +128,26 @@ bool TInputDialog::Store() {
       return false;
     }
   }
-  frontend::TProgramData& project = Project();
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    const TField& field = fields_[i];
-    const long double value = values[i];
-    std::visit(
-        [&](auto member) {
-          using Value = std::remove_reference_t<decltype(project.*member)>;
-          project.*member = static_cast<Value>(value);
-        },
-        field.fieldSpec.value);
-  }
-  if (!StoreExtras(project)) return false;
+  bool stored = true;
+  const QString name = windowTitle();
+  session_->Edit(name, name, [&] {
+    frontend::TProgramData& project = Project();
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      const TField& field = fields_[i];
+      // A value shown and left alone stays as stored, not as its eight
+      // shown digits read back.
+      if (!field.typed && field.edit->text() == field.shown) continue;
+      const long double value = values[i];
+      std::visit(
+          [&](auto member) {
+            using Value = std::remove_reference_t<decltype(project.*member)>;
+            project.*member = static_cast<Value>(value);
+          },
+          field.fieldSpec.value);
+    }
+    stored = StoreExtras(project);
+  });
+  if (!stored) return false;
   // The change was announced as it was typed, before it was stored: announce
   // it again now that the project holds it, so the views draw what is stored.
   const bool edited = unstored_;

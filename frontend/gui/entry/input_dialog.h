@@ -89,6 +89,7 @@ class TInputDialog : public QWidget {
     TDataEdit* edit;
     QLabel* note;
     bool typed = false;  // typed since the window was loaded
+    QString shown;       // the text the load showed
   };
   bool ActiveFieldRefuses();
   bool RangeRefuses();

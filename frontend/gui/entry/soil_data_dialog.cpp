@@ -206,6 +206,7 @@ void TDlgSoils::Load() {
       pair.bottom->SetUnits(units);
       pair.top->ShowValue(top);
       pair.bottom->ShowValue(bottom);
+      for (TDataEdit* edit : {pair.top, pair.bottom}) edit->setProperty("shownText", edit->text());
     } else {
       pair.topList->setCurrentIndex(std::clamp(static_cast<int>(top), 1, 4) - 1);
       pair.bottomList->setCurrentIndex(std::clamp(static_cast<int>(bottom), 1, 4) - 1);
@@ -242,21 +243,27 @@ bool TDlgSoils::Store() {
       if (edit && !edit->Evaluate()) return false;
   if (RefuseOutOfRange(*page)) return false;
 
-  for (const TFieldPair& pair : page->fields) {
-    if (pair.column >= table->ColCount()) continue;
-    if (pair.top) {
-      frontend::SetCellNumber(*table, pair.column, kTop, pair.top->Number());
-      frontend::SetCellNumber(*table, pair.column, kBottom, pair.bottom->Number());
-    } else {
-      frontend::SetCellNumber(*table, pair.column, kTop, pair.topList->currentIndex() + 1);
-      frontend::SetCellNumber(*table, pair.column, kBottom, pair.bottomList->currentIndex() + 1);
+  // A value shown and left alone stays as stored, not as its eight shown
+  // digits read back.
+  const auto store = [&](int column, int row, TDataEdit* edit) {
+    if (edit->text() != edit->property("shownText").toString())
+      frontend::SetCellNumber(*table, column, row, edit->Number());
+  };
+  session_.Edit(windowTitle(), QString(), [&] {
+    for (const TFieldPair& pair : page->fields) {
+      if (pair.column >= table->ColCount()) continue;
+      if (pair.top) {
+        store(pair.column, kTop, pair.top);
+        store(pair.column, kBottom, pair.bottom);
+      } else {
+        frontend::SetCellNumber(*table, pair.column, kTop, pair.topList->currentIndex() + 1);
+        frontend::SetCellNumber(*table, pair.column, kBottom, pair.bottomList->currentIndex() + 1);
+      }
     }
-  }
-  if (SoilPages()[static_cast<std::size_t>(CurrentPage())].sandMethods && methods_->checkedId() >= 1) {
-    frontend::ApplySandMethod(*table, static_cast<TSandMethod>(methods_->checkedId()));
-    Load();
-  }
-  session_.MarkChanged();
+    if (SoilPages()[static_cast<std::size_t>(CurrentPage())].sandMethods && methods_->checkedId() >= 1)
+      frontend::ApplySandMethod(*table, static_cast<TSandMethod>(methods_->checkedId()));
+  });
+  if (SoilPages()[static_cast<std::size_t>(CurrentPage())].sandMethods && methods_->checkedId() >= 1) Load();
   return true;
 }
 

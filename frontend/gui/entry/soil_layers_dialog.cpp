@@ -28,6 +28,11 @@
 
 namespace orvex::gui {
 
+namespace {
+// The property of a value field that holds the text it was shown with.
+constexpr const char* kShownText = "shownText";
+}  // namespace
+
 using Model = TSoilLayersModel;
 using orvex::FindValueRange;
 using orvex::RangeViolation;
@@ -137,6 +142,7 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectSession& session, QWidget* parent) : QWid
 
   connect(&session_, &TProjectSession::UnitsChanged, this, &TDlgSoilLayers::Rebuild);
   connect(&session_, &TProjectSession::ProjectReplaced, this, &TDlgSoilLayers::Rebuild);
+  connect(&session_, &TProjectSession::Restored, this, &TDlgSoilLayers::Rebuild);
   // Another window may switch the design method (the factor columns) or
   // change the layers; values typed here are never overwritten by it.
   connect(&session_, &TProjectSession::Changed, this, [this] {
@@ -191,7 +197,10 @@ void TDlgSoilLayers::Refresh() {
     const int r = static_cast<int>(row);
     rows_[row].criterion->setCurrentIndex(d.GetIntValue(frontend::kSoilType, r) - 1);
     for (TLayerField* field : rows_[row].values)
-      if (field != invalid_) field->ShowValue(d.GetFloatValue(Model::TableColumn(field->Column()), r));
+      if (field != invalid_) {
+        field->ShowValue(d.GetFloatValue(Model::TableColumn(field->Column()), r));
+        field->setProperty(kShownText, field->text());
+      }
   }
 }
 
@@ -289,9 +298,14 @@ bool TDlgSoilLayers::CommitField(TLayerField& field, bool quiet) {
   }
   if (invalid_ == &field) invalid_ = nullptr;
   const int column = Model::TableColumn(field.Column());
+  // A value shown and left alone stays as stored, not as its eight shown
+  // digits read back.
+  if (field.text() == field.property(kShownText).toString()) return true;
   if (d.GetFloatValue(column, row) != value) {
-    d.SetFloatValue(column, row, value);
-    session_.MarkChanged();
+    const QString name = model_->headerData(field.Column(), Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString heading = name.section('\n', 0, 0).remove(QLatin1Char('*')).simplified();
+    const QString step = QStringLiteral("%1 of Layer %2").arg(heading).arg(row + 1);
+    session_.Edit(step, step, [&] { d.SetFloatValue(column, row, value); });
   }
   return true;
 }
@@ -330,20 +344,19 @@ void TDlgSoilLayers::CriterionChosen(int row, int index) {
       return;
     }
   }
-  frontend::ChangeCriterion(d, row, index + 1);
-  session_.MarkChanged();
+  session_.Edit(QStringLiteral("Soil Type of Layer %1").arg(row + 1), QString(),
+                [&] { frontend::ChangeCriterion(d, row, index + 1); });
 }
 
 void TDlgSoilLayers::AddLayerClick() {
   if (!Commit()) return;
   int row = 0;
   try {
-    row = frontend::AddLayer(session_.Tables().D);
+    session_.Edit(tr("Add Layer"), QString(), [&] { row = frontend::AddLayer(session_.Tables().D); });
   } catch (const frontend::ELayerLimitError& e) {
     ShowInformation(this, QString::fromUtf8(e.what()));
     return;
   }
-  session_.MarkChanged();
   focusRow_ = row;
   Rebuild();
   view_->scrollToBottom();
@@ -352,12 +365,11 @@ void TDlgSoilLayers::AddLayerClick() {
 void TDlgSoilLayers::InsertLayerClick() {
   if (!Commit() || session_.Tables().D.RowCount() == 0) return;
   try {
-    frontend::InsertLayer(session_.Tables().D, focusRow_);
+    session_.Edit(tr("Insert Layer"), QString(), [&] { frontend::InsertLayer(session_.Tables().D, focusRow_); });
   } catch (const frontend::ELayerLimitError& e) {
     ShowInformation(this, QString::fromUtf8(e.what()));
     return;
   }
-  session_.MarkChanged();
   Rebuild();
   view_->scrollTo(model_->index(focusRow_, 0));
 }
@@ -374,8 +386,7 @@ void TDlgSoilLayers::DeleteLayerClick() {
     if (!AskYesNo(this, tr("Delete Layer"), QStringLiteral("Do you want to delete soil layer in row %1").arg(row + 1)))
       return;
   }
-  frontend::DeleteLayer(d, row);
-  session_.MarkChanged();
+  session_.Edit(tr("Delete Layer"), QString(), [&] { frontend::DeleteLayer(d, row); });
   focusRow_ = std::min(row, std::max(d.RowCount() - 1, 0));
   Rebuild();
 }

@@ -40,7 +40,7 @@ void TTZCurvesBox::Store(frontend::TProgramData& project) const { project.PrintT
 void TTZCurvesBox::OpenDepths() {
   TTableForm form(session_->Tables().TblTZDepth, window());
   connect(&form, &TTableForm::Edited, this, &TTZCurvesBox::Edited);
-  form.exec();
+  session_->Edit(tr("t-z Curve Depths"), QString(), [&form] { form.exec(); });
 }
 
 }  // namespace orvex::gui

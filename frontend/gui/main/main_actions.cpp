@@ -27,6 +27,8 @@ bool WithReport(const TCommandState& s) { return s.report; }
 bool WithResults(const TCommandState& s) { return s.resultsShown && s.plotData; }
 bool WithChildren(const TCommandState& s) { return s.children; }
 bool WithActiveChild(const TCommandState& s) { return s.activeChild; }
+bool WithUndo(const TCommandState& s) { return !s.undoName.isEmpty(); }
+bool WithRedo(const TCommandState& s) { return !s.redoName.isEmpty(); }
 
 // The command table. Commands that act on the project store the active
 // field first; those that only show results or arrange windows do not.
@@ -37,6 +39,9 @@ const TCommandRow kCommands[] = {
     {&A::fileSave, "&Save", "save", "Save File", "Ctrl+S", true, nullptr, false},
     {&A::fileSaveAs, "Save &As...", nullptr, nullptr, "", true, nullptr, false},
     {&A::fileExit, "E&xit", nullptr, nullptr, "", true, nullptr, false},
+    // The active field is stored first: what was typed is the step undone.
+    {&A::undo, "&Undo", nullptr, nullptr, "Ctrl+Z", true, WithUndo, false},
+    {&A::redo, "&Redo", nullptr, nullptr, "Ctrl+Shift+Z", true, WithRedo, false},
     {&A::title, "&Title", "title", "Title", "", true, nullptr, false},
     {&A::englishUnits, "&English Units (lbs, ft, in)", nullptr, nullptr, "", true, nullptr, true},
     {&A::siUnits, "&SI Units (kN, m)", nullptr, nullptr, "", true, nullptr, true},
@@ -111,6 +116,11 @@ void BuildFileMenu(QMainWindow& window, TMainActions& a) {
   }
   a.recentSeparator = a.fileMenu->addSeparator();
   Item(window, a, a.fileMenu, &A::fileExit);
+}
+
+void BuildEditMenu(QMainWindow& window, TMainActions& a) {
+  a.editMenu = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+  for (auto member : {&A::undo, &A::redo}) Item(window, a, a.editMenu, member);
 }
 
 void BuildDataMenu(QMainWindow& window, TMainActions& a) {
@@ -306,6 +316,7 @@ bool TMainActions::CommitsFirst(const QAction* action) const {
 TMainActions BuildMainActions(QMainWindow& window) {
   TMainActions a{};
   BuildFileMenu(window, a);
+  BuildEditMenu(window, a);
   BuildDataMenu(window, a);
   BuildComputationMenu(window, a);
   BuildGraphicsMenu(window, a);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct TCommandState {
   bool dataFile = false, runNotes = false, report = false, plotData = false;
   // Child windows of the main window's area.
   bool children = false, activeChild = false;
+  // The project's history: the names of the steps undo and redo would take
+  // (empty: none).
+  QString undoName, redoName;
 };
 using TEnabledRule = bool (*)(const TCommandState&);
 
@@ -64,12 +68,14 @@ struct TBoundCommand {
 };
 
 struct TMainActions {
-  QMenu *fileMenu, *dataMenu, *unitsMenu, *designMethodMenu, *computationMethodsMenu, *computationMenu,
+  QMenu *fileMenu, *editMenu, *dataMenu, *unitsMenu, *designMethodMenu, *computationMethodsMenu, *computationMenu,
       *graphicsMenu, *windowMenu, *view3dMenu, *helpMenu;
   QToolBar* toolBar;
 
   QAction *fileNew, *fileOpen, *fileSave, *fileSaveAs, *recentSeparator, *fileExit;
   std::array<QAction*, 10> recent;
+
+  QAction *undo, *redo;
 
   QAction *title, *englishUnits, *siUnits, *asd, *lrfd, *shaftProperties, *soilLayers, *factorOfSafety,
       *specifyLength, *specifyLoad, *waterTable, *multipleLengths, *designCharts, *printTzCurves, *controlOptions;

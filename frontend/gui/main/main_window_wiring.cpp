@@ -53,6 +53,9 @@ void TMainWindow::UpdateCommands() {
   state.plotData = exists(files.plot);
   state.children = !area_->subWindowList().isEmpty();
   state.activeChild = area_->activeSubWindow() != nullptr;
+  QUndoStack& history = session_.History();
+  state.undoName = history.canUndo() ? history.undoText() : QString();
+  state.redoName = history.canRedo() ? history.redoText() : QString();
   gui::UpdateCommands(actions_, state);
   ShowRecentFiles(actions_, recent_, QDir::currentPath());
 }
@@ -65,7 +68,11 @@ void TMainWindow::ConnectFileAndDataMenus() {
                       &TProjectSession::ResultsChanged})
     connect(&session_, signal, this, qOverload<>(&TMainWindow::UpdateCommands));
   connect(area_, &QMdiArea::subWindowActivated, this, qOverload<>(&TMainWindow::UpdateCommands));
-  for (QMenu* menu : {a.fileMenu, a.dataMenu, a.computationMenu, a.graphicsMenu, a.windowMenu})
+  connect(&session_.History(), &QUndoStack::indexChanged, this, qOverload<>(&TMainWindow::UpdateCommands));
+  // What is typed in the active window is a step of its own: stored as the
+  // Edit menu opens, so that Undo names it and takes it back.
+  connect(a.editMenu, &QMenu::aboutToShow, this, [this] { CommitActive(); });
+  for (QMenu* menu : {a.fileMenu, a.editMenu, a.dataMenu, a.computationMenu, a.graphicsMenu, a.windowMenu})
     connect(menu, &QMenu::aboutToShow, this, qOverload<>(&TMainWindow::UpdateCommands));
 
   Bind(a.fileNew, [this] { FileNew(); });
@@ -73,6 +80,8 @@ void TMainWindow::ConnectFileAndDataMenus() {
   Bind(a.fileSave, [this] { FileSave(); });
   Bind(a.fileSaveAs, [this] { FileSaveAs(); });
   Bind(a.fileExit, [this] { close(); });
+  Bind(a.undo, [this] { session_.History().undo(); });
+  Bind(a.redo, [this] { session_.History().redo(); });
   for (std::size_t i = 0; i < a.recent.size(); ++i)
     BindCommitting(a.recent[i], true, [this, i] { OpenNamedFile(recent_.Files().value(qsizetype(i))); });
 
@@ -95,14 +104,16 @@ void TMainWindow::ConnectFileAndDataMenus() {
 }
 
 void TMainWindow::SetDesignMethod(int nlrfd) {
-  if (frontend::SetDesignMethod(session_.Project(), session_.Tables(), nlrfd)) session_.MarkChanged();
+  session_.Edit(nlrfd == 1 ? tr("LRFD Design Method") : tr("ASD Design Method"), QString(),
+                [&] { frontend::SetDesignMethod(session_.Project(), session_.Tables(), nlrfd); });
 }
 
 // The dialog of the other method closes: only one of length and load is given.
 void TMainWindow::SetComputationMethod(int method) {
   const TInputWindow closing = method == 2 ? TInputWindow::DesignLoad : TInputWindow::ShaftLength;
   if (QMdiSubWindow* window = FindInputWindow(closing, *area_)) window->close();
-  if (frontend::SetComputationMethod(session_.Project(), method)) session_.MarkChanged();
+  session_.Edit(method == 2 ? tr("Specify the Shaft Length") : tr("Specify the Design Load"), QString(),
+                [&] { frontend::SetComputationMethod(session_.Project(), method); });
   ShowInputWindow(method == 2 ? TInputWindow::ShaftLength : TInputWindow::DesignLoad, session_, *area_);
 }
 

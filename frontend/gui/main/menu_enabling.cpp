@@ -27,6 +27,16 @@ void CheckDataItems(const TMainActions& a, const frontend::TProgramData& project
   a.specifyLoad->setChecked(project.METHOD == 1);
 }
 
+// "Undo Water Table": the step's name after the command's own words.
+void NameHistorySteps(const TMainActions& a, const TCommandState& state) {
+  const auto caption = [](const QString& command, const QString& step) {
+    if (step.isEmpty()) return command;
+    return command + QLatin1Char(' ') + QString(step).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  };
+  a.undo->setText(caption(QStringLiteral("&Undo"), state.undoName));
+  a.redo->setText(caption(QStringLiteral("&Redo"), state.redoName));
+}
+
 // A graph item opens a window only on curves the run produced.
 void EnableGraphItems(const TMainActions& a, const TCommandState& state) {
   const frontend::TProgramData& project = *state.project;
@@ -77,6 +87,7 @@ void UpdateCommands(const TMainActions& a, const TCommandState& state) {
   for (const TBoundCommand& command : a.commands)
     command.action->setEnabled(!command.row->enabled || command.row->enabled(state));
   CheckDataItems(a, *state.project);
+  NameHistorySteps(a, state);
   EnableGraphItems(a, state);
   ShowDesignCharts(a, *state.project);
 }
