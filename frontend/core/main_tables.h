@@ -30,6 +30,19 @@ enum SoilLayerColumn : int {
   kEndResistanceFactor = 6,
 };
 
+// The soil type codes of column 0, as data files number the criteria.
+enum class SoilTypeCode : int {
+  Sand = 1,
+  Clay = 2,
+  Shale = 3,
+  StrongRock = 4,
+  DecomposedRock = 5,
+  WeakRock = 6,
+  NewStrongRock = 7,
+  GravellySand = 8,
+  Gravel = 9,
+};
+
 // The soil type names of column 0, for codes 1 to 9.
 const std::array<std::string, 9>& SoilTypeNames();
 

@@ -4,8 +4,10 @@
 // and a decimal-comma locale changes no byte of the outputs.
 #include <gtest/gtest.h>
 #include <locale.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -175,22 +177,36 @@ TEST(RunTrust, DecimalCommaLocaleChangesNoByteOfTheOutputs) {
   }
 }
 
-// A file of the run that cannot be written whole (here the side file
-// TZDATA.DAT, which a single case writes, on a full device) is no completed
+// A file of the run that cannot be written whole (here every file is held to
+// 4 KiB, as on a disk that fills during the run; the side files are made
+// afresh, so a link to a full device no longer stands in) is no completed
 // run: status 11, the file named, exit code 1, in the text and in JSON.
 TEST(RunTrust, ARunWhoseFilesWereNotWrittenWholeIsNotCompleted) {
   ScratchDir dir("trust-full");
   const fs::path data = CopyInto(TestData("minimal_sand.ox8d"), dir.path(), "pier.ox8d");
-  fs::create_symlink("/dev/full", dir / "TZDATA.DAT");
 
-  const test::OrvexOutcome run = RunOrvex({"run", data.string()});
+  // The runner inherits both: a write past the limit fails with EFBIG.
+  const auto runHeldToFourKiB = [](const std::vector<std::string>& arguments) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit held = before;
+    held.rlim_cur = 4096;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &held);
+    test::OrvexOutcome outcome = RunOrvex(arguments);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    return outcome;
+  };
+
+  const test::OrvexOutcome run = runHeldToFourKiB({"run", data.string()});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_FALSE(Contains(run.out, "completed (status 0)")) << run.out;
   EXPECT_TRUE(Contains(run.out, "was not written whole (status 11)")) << run.out;
-  EXPECT_TRUE(Contains(run.out, "CANNOT WRITE TZDATA.DAT WHOLE: No space left on device")) << run.out;
+  EXPECT_TRUE(Contains(run.out + run.err, "WHOLE: File too large")) << run.out << run.err;
 
-  const nlohmann::json json = nlohmann::json::parse(RunOrvex({"run", "--json", data.string()}).out);
-  EXPECT_EQ(json.at(0).at("status"), 11) << json.dump();
+  const test::OrvexOutcome json = runHeldToFourKiB({"run", "--json", data.string()});
+  EXPECT_EQ(nlohmann::json::parse(json.out).at(0).at("status"), 11) << json.out;
 }
 
 }  // namespace

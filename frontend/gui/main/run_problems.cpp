@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/area_placement.h"
+#include "common/child_windows.h"
 #include "entry/input_windows.h"
 #include "entry/soil_layers_dialog.h"
 #include "problem_places.h"
@@ -85,20 +85,14 @@ bool TRunProblems::OpenProblem(int row) {
 
 TRunProblems* ShowRunProblems(TProjectSession& session, QMdiArea& area, const std::string& fileName,
                               const std::vector<orvex::TDataFileProblem>& problems) {
-  for (QMdiSubWindow* window : area.subWindowList()) {
-    if (auto* shown = qobject_cast<TRunProblems*>(window->widget())) {
-      shown->SetProblems(fileName, problems);
-      area.setActiveSubWindow(window);
-      return shown;
-    }
+  auto* list = FindChildWidget<TRunProblems>(area);
+  if (list != nullptr) {
+    ActivateChildWindow(*qobject_cast<QMdiSubWindow*>(list->parentWidget()));
+  } else {
+    list = new TRunProblems(session, area);
+    AddChildWindow(area, list);
   }
-  auto* list = new TRunProblems(session, area);
-  list->setAttribute(Qt::WA_DeleteOnClose);
   list->SetProblems(fileName, problems);
-  QMdiSubWindow* window = area.addSubWindow(list);
-  window->show();
-  KeepInsideArea(*window);
-  area.setActiveSubWindow(window);
   return list;
 }
 

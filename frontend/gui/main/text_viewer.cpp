@@ -16,7 +16,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "common/area_placement.h"
+#include "common/child_windows.h"
 #include "title_text.h"
 
 namespace orvex::gui {
@@ -102,20 +102,14 @@ bool TTextViewer::FindNext() {
 }
 
 TTextViewer* ShowTextViewer(QMdiArea& area, const QString& path) {
-  for (QMdiSubWindow* window : area.subWindowList()) {
-    auto* viewer = qobject_cast<TTextViewer*>(window->widget());
-    if (viewer == nullptr || viewer->Path() != path) continue;
-    viewer->Load(path);
-    area.setActiveSubWindow(window);
-    return viewer;
-  }
-  auto* viewer = new TTextViewer;
-  viewer->setAttribute(Qt::WA_DeleteOnClose);
+  const auto isThisFile = [&path](QWidget* widget) {
+    auto* viewer = qobject_cast<TTextViewer*>(widget);
+    return viewer != nullptr && viewer->Path() == path;
+  };
+  QMdiSubWindow* window = ShowChildWindow(area, isThisFile, [] { return new TTextViewer; });
+  auto* viewer = qobject_cast<TTextViewer*>(window->widget());
+  // Read again: a run may have written the file anew since it was shown.
   viewer->Load(path);
-  QMdiSubWindow* window = area.addSubWindow(viewer);
-  window->show();
-  KeepInsideArea(*window);
-  area.setActiveSubWindow(window);
   return viewer;
 }
 

@@ -11,19 +11,7 @@ namespace orvex::gui {
 namespace {
 
 using frontend::FormatReal;
-
-// Soil types of the front end, as the soil layer table numbers them.
-enum SoilType : int {
-  kSand = 1,
-  kClay = 2,
-  kShale = 3,
-  kStrongRock = 4,
-  kDecomposedRock = 5,
-  kWeakRock = 6,
-  kNewStrongRock = 7,
-  kGravellySand = 8,
-  kGravel = 9,
-};
+using Soil = frontend::SoilTypeCode;
 
 // Columns of the top row that the descriptions show.
 constexpr int kUnitWeightColumn = 0;
@@ -56,23 +44,23 @@ std::vector<std::string> LayerDescription(int soilType, long double top, long do
                                           const frontend::TGridTable* parameters, int unitSystem) {
   const std::string unitWeight = "Unit Wt= " + TopValue(parameters, kUnitWeightColumn, unitSystem);
   const auto DepthRange = [&](long double from, long double to) { return DepthRangeText(from, to, unitSystem); };
-  switch (soilType) {
-    case kSand:
+  switch (static_cast<Soil>(soilType)) {
+    case Soil::Sand:
       return {DepthRange(top, bottom) + "Sand", unitWeight + "; phi= " + TopValue(parameters, kFrictionAngleColumn, unitSystem, "deg")};
-    case kClay:
+    case Soil::Clay:
       return {DepthRange(top, bottom) + "Clay", unitWeight + "; c= " + TopValue(parameters, kCohesionColumn, unitSystem)};
-    case kShale:
+    case Soil::Shale:
       return {"Shale", unitWeight + "; c= " + TopValue(parameters, kCohesionColumn, unitSystem)};
-    case kStrongRock:
-    case kNewStrongRock:
+    case Soil::StrongRock:
+    case Soil::NewStrongRock:
       return {"Strong Rock"};
-    case kDecomposedRock:
+    case Soil::DecomposedRock:
       return {"Decomposed Rock"};
-    case kWeakRock:
+    case Soil::WeakRock:
       return {"Weak Rock"};
-    case kGravellySand:
+    case Soil::GravellySand:
       return {DepthRange(top, bottom) + "Gravelly Sand"};
-    case kGravel:
+    case Soil::Gravel:
       return {DepthRange(top, bottom) + "Gravel"};
     default:
       return {DepthRange(top, bottom) + "Unknown soil type " + std::to_string(soilType)};

@@ -98,9 +98,16 @@ TEST_F(UndoTest, UndoOfACriterionChangeGivesBackTheLayersData) {
   ASSERT_NE(soil, nullptr);
   QComboBox* criterion = soil->CriterionList(0);
   const int other = criterion->currentIndex() == 0 ? 1 : 0;
+  // The change clears values the new soil type has no place for: the user agrees.
+  QString asked;
+  gui::TQuestionHandlerScope agree([&asked](const QString& question) {
+    asked = question;
+    return true;
+  });
   criterion->setCurrentIndex(other);
   emit criterion->activated(other);
   ProcessEvents();
+  EXPECT_TRUE(asked.contains(QStringLiteral("clears its"))) << asked.toStdString();
   EXPECT_EQ(UndoCaption(), QStringLiteral("&Undo Soil Type of Layer 1"));
   ASSERT_NE(SavedNow(), before);
 
