@@ -49,7 +49,12 @@ struct TTableValues {
   bool operator==(const TTableValues&) const = default;
 };
 
-bool TColumnValues::operator==(const TColumnValues&) const = default;
+// Written out: some compilers fail on a defaulted comparison of two types
+// that hold each other.
+bool TColumnValues::operator==(const TColumnValues& other) const {
+  return cls == other.cls && ints == other.ints && floats == other.floats && strings == other.strings &&
+         tables == other.tables;
+}
 
 TTableValues ValuesOf(const TGridTable* table) {
   TTableValues values;
