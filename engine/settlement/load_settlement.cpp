@@ -89,55 +89,76 @@ float UnitTransfer(const std::vector<SideCurve>& side, const SegmentSetup& s, fl
   return t0 + (t1 - t0) * s.weight;
 }
 
-LoadSettlementPoint ClimbFromTip(const ShaftModel& shaft, const std::vector<SideCurve>& side,
-                                 const BaseCurve& base, const std::vector<SegmentSetup>& setups,
-                                 float tipMovement, bool keepSegments,
-                                 std::vector<UnconvergedSegment>& unconverged) {
+// One climb from the tip, at one tip movement, segment by segment upward.
+struct Climb {
+  LoadSettlementPoint point;
+  float loadBelow = 0.0f;
+  float movementBelow = 0.0f;
+  float midEstimate = 0.0f;
+  Brackets brackets;  // carried from segment to segment: the movement changes little along the shaft
+  std::vector<UnconvergedSegment> unconverged;
+  // The segment in hand.
+  SegmentState state;
+  float change = 0.0f;
+  bool converged = false;
+};
+
+// One evaluation of a segment's middle movement; true when it has settled.
+bool Iterate(const std::vector<SideCurve>& side, const SegmentSetup& s, float delta, float perimeterTimesDelta,
+             Climb& c) {
+  SegmentState& state = c.state;
+  state.midMovement = c.midEstimate;
+  state.unitTransfer = UnitTransfer(side, s, c.midEstimate, c.brackets);
+  state.transfer = state.unitTransfer * perimeterTimesDelta;
+  state.topLoad = c.loadBelow + state.transfer;
+  state.midLoad = c.loadBelow + state.transfer / 2.0f;
+  state.shortening = delta * state.midLoad / s.stiffness;
+  state.topMovement = c.movementBelow + state.shortening;
+  // The lower half of the segment shortens under the mean of the lower-node
+  // and middle loads.
+  const float next = c.movementBelow + ((c.loadBelow + state.topLoad) / 2.0f + c.loadBelow) * (delta / 4.0f) / s.stiffness;
+  c.change = std::fabs(next - c.midEstimate);
+  if (c.change <= kMovementTolerance) return true;
+  c.midEstimate = next;
+  return false;
+}
+
+// The climbs of all tip movements go up the shaft side by side, a segment at
+// a time, each evaluation of one climb followed by those of the others: they
+// are independent chains of arithmetic, so the processor overlaps them. Each
+// climb does exactly the operations it would do alone.
+void ClimbSideBySide(const ShaftModel& shaft, const std::vector<SideCurve>& side,
+                     const std::vector<SegmentSetup>& setups, bool keepSegments, std::vector<Climb>& climbs) {
   const float delta = shaft.length / static_cast<float>(setups.size());
   const float perimeterTimesDelta = kPerimeterPi * shaft.stemDiameter * delta;
-
-  LoadSettlementPoint point;
-  point.tipMovement = tipMovement;
-  point.tipLoad = BaseLoadAt(base.points, tipMovement);
-  if (keepSegments) point.segments.reserve(setups.size());
-
-  float loadBelow = point.tipLoad;
-  float movementBelow = tipMovement;
-  float midEstimate = tipMovement;
-  Brackets brackets;  // carried from segment to segment: the movement changes little along the shaft
+  std::vector<Climb*> active;
+  active.reserve(climbs.size());
   for (size_t i = 0; i < setups.size(); ++i) {
     const SegmentSetup& s = setups[i];
-    SegmentState state;
-    state.midDepth = s.midDepth;
-    bool converged = false;
-    float change = 0.0f;
-    for (int iteration = 0; iteration < kMaxSegmentIterations; ++iteration) {
-      state.midMovement = midEstimate;
-      state.unitTransfer = UnitTransfer(side, s, midEstimate, brackets);
-      state.transfer = state.unitTransfer * perimeterTimesDelta;
-      state.topLoad = loadBelow + state.transfer;
-      state.midLoad = loadBelow + state.transfer / 2.0f;
-      state.shortening = delta * state.midLoad / s.stiffness;
-      state.topMovement = movementBelow + state.shortening;
-      // The lower half of the segment shortens under the mean of the
-      // lower-node and middle loads.
-      const float next = movementBelow + ((loadBelow + state.topLoad) / 2.0f + loadBelow) * (delta / 4.0f) / s.stiffness;
-      change = std::fabs(next - midEstimate);
-      if (change <= kMovementTolerance) {
-        converged = true;
-        break;
-      }
-      midEstimate = next;
+    active.clear();
+    for (Climb& c : climbs) {
+      c.state = SegmentState{};
+      c.state.midDepth = s.midDepth;
+      c.converged = false;
+      c.change = 0.0f;
+      active.push_back(&c);
     }
-    if (!converged) unconverged.push_back({tipMovement, static_cast<int>(i) + 1, s.midDepth, change});
-    loadBelow = state.topLoad;
-    movementBelow = state.topMovement;
-    midEstimate = state.topMovement;
-    if (keepSegments) point.segments.push_back(state);
+    for (int iteration = 0; iteration < kMaxSegmentIterations && !active.empty(); ++iteration) {
+      size_t still = 0;
+      for (Climb* c : active) {
+        c->converged = Iterate(side, s, delta, perimeterTimesDelta, *c);
+        if (!c->converged) active[still++] = c;
+      }
+      active.resize(still);
+    }
+    for (Climb& c : climbs) {
+      if (!c.converged) c.unconverged.push_back({c.point.tipMovement, static_cast<int>(i) + 1, s.midDepth, c.change});
+      c.loadBelow = c.state.topLoad;
+      c.movementBelow = c.state.topMovement;
+      c.midEstimate = c.state.topMovement;
+      if (keepSegments) c.point.segments.push_back(c.state);
+    }
   }
-  point.topLoad = loadBelow;
-  point.topMovement = movementBelow;
-  return point;
 }
 
 }  // namespace
@@ -173,9 +194,23 @@ LoadSettlementRun ComputeLoadSettlement(const ShaftModel& shaft, const std::vect
                                         bool keepSegments) {
   LoadSettlementRun run;
   const std::vector<SegmentSetup> setups = SetUpSegments(shaft, side);
-  run.points.reserve(tipMovements.size());
-  for (float tipMovement : tipMovements) {
-    run.points.push_back(ClimbFromTip(shaft, side, base, setups, tipMovement, keepSegments, run.unconverged));
+  std::vector<Climb> climbs(tipMovements.size());
+  for (size_t k = 0; k < climbs.size(); ++k) {
+    Climb& c = climbs[k];
+    c.point.tipMovement = tipMovements[k];
+    c.point.tipLoad = BaseLoadAt(base.points, tipMovements[k]);
+    if (keepSegments) c.point.segments.reserve(setups.size());
+    c.loadBelow = c.point.tipLoad;
+    c.movementBelow = tipMovements[k];
+    c.midEstimate = tipMovements[k];
+  }
+  ClimbSideBySide(shaft, side, setups, keepSegments, climbs);
+  run.points.reserve(climbs.size());
+  for (Climb& c : climbs) {
+    c.point.topLoad = c.loadBelow;
+    c.point.topMovement = c.movementBelow;
+    run.unconverged.insert(run.unconverged.end(), c.unconverged.begin(), c.unconverged.end());
+    run.points.push_back(std::move(c.point));
   }
   return run;
 }
