@@ -63,6 +63,8 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
   const int n = std::max(shaft.segments, 1);
   const float delta = shaft.length / static_cast<float>(n);
   std::vector<SegmentSetup> setups(static_cast<size_t>(n));
+  std::vector<char> ascends(side.size());  // whether each curve's movements ascend, looked at once
+  for (size_t c = 0; c < side.size(); ++c) ascends[c] = MovementsAscend(side[c].points);
   for (int i = 0; i < n; ++i) {
     SegmentSetup& s = setups[static_cast<size_t>(i)];
     s.midDepth = shaft.length - (static_cast<float>(i) + 0.5f) * delta;
@@ -71,8 +73,8 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
     // exclusion zone and above the bottom exclusion zone and the bell.
     s.carriesSide = s.midDepth >= shaft.upperExclusion && s.midDepth <= shaft.length - shaft.sideExclusionBelow;
     FindCurves(side, s.midDepth, s);
-    s.ascending = (s.lower < 0 || MovementsAscend(side[static_cast<size_t>(s.lower)].points)) &&
-                  (s.upper < 0 || MovementsAscend(side[static_cast<size_t>(s.upper)].points));
+    s.ascending = (s.lower < 0 || ascends[static_cast<size_t>(s.lower)] != 0) &&
+                  (s.upper < 0 || ascends[static_cast<size_t>(s.upper)] != 0);
   }
   return setups;
 }

@@ -3,29 +3,35 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace orvex::frontend {
 namespace {
 
+// Splits the text into records and each record into its words, as views of
+// the text: the results of a large job run to hundreds of thousands of words.
 class Parser {
  public:
-  Parser(const std::string& text, std::string fileName) : in_(text), file_(std::move(fileName)) {}
+  Parser(const std::string& text, std::string fileName) : text_(text), file_(std::move(fileName)) {}
 
   // The next record's words; false at the end of the text.
   bool Next() {
-    std::string line;
-    if (!std::getline(in_, line)) return false;
+    if (position_ >= text_.size()) return false;
+    size_t end = text_.find('\n', position_);
+    if (end == std::string_view::npos) end = text_.size();
+    std::string_view line = text_.substr(position_, end - position_);
+    position_ = end + 1;
     ++lineNumber_;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     words_.clear();
-    std::istringstream split(line);
-    for (std::string word; split >> word;) words_.push_back(word);
+    for (size_t i = 0; i < line.size();) {
+      while (i < line.size() && IsSpace(line[i])) ++i;
+      const size_t start = i;
+      while (i < line.size() && !IsSpace(line[i])) ++i;
+      if (i > start) words_.push_back(line.substr(start, i - start));
+    }
     return true;
   }
-  const std::string& Key() const {
-    static const std::string empty;
-    return words_.empty() ? empty : words_.front();
-  }
+  std::string_view Key() const { return words_.empty() ? std::string_view() : words_.front(); }
   void Expect(const char* key, size_t count) {
     if (Key() != key) Fail(1, std::string("the record ") + key);
     if (words_.size() != count + 1) Fail(words_.size() < count + 1 ? words_.size() : count + 2,
@@ -33,19 +39,19 @@ class Parser {
   }
   double Real(size_t item) const {
     double value = 0;
-    const std::string& word = words_[item];
+    const std::string_view word = words_[item];
     const auto r = std::from_chars(word.data(), word.data() + word.size(), value);
     if (r.ec != std::errc() || r.ptr != word.data() + word.size()) Fail(item + 1, "a number");
     return value;
   }
   int Integer(size_t item) const {
     int value = 0;
-    const std::string& word = words_[item];
+    const std::string_view word = words_[item];
     const auto r = std::from_chars(word.data(), word.data() + word.size(), value);
     if (r.ec != std::errc() || r.ptr != word.data() + word.size()) Fail(item + 1, "an integer");
     return value;
   }
-  const std::string& Word(size_t item) const { return words_[item]; }
+  std::string_view Word(size_t item) const { return words_[item]; }
   [[noreturn]] void Fail(size_t item, const std::string& expected) const {
     throw EResultsError(file_ + ": line " + std::to_string(lineNumber_) + ", item " + std::to_string(item) +
                         ": expected " + expected);
@@ -59,10 +65,14 @@ class Parser {
   }
 
  private:
-  std::istringstream in_;
+  // The white space of the C locale, as the records are written.
+  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+  std::string_view text_;
+  size_t position_ = 0;
   std::string file_;
   int lineNumber_ = 0;
-  std::vector<std::string> words_;
+  std::vector<std::string_view> words_;
 };
 
 // A count word of a record: a whole number from 0 to `most`.
@@ -75,7 +85,7 @@ size_t Count(const Parser& p, size_t item, int most) {
 TResultCurve ReadCurve(Parser& p) {
   p.Expect("CURVE", 2);
   TResultCurve curve;
-  curve.bound = p.Word(1);
+  curve.bound = std::string(p.Word(1));
   if (curve.bound != "TREND" && curve.bound != "UPPER" && curve.bound != "LOWER") p.Fail(2, "TREND, UPPER or LOWER");
   const size_t points = Count(p, 2, 1000);
   for (size_t i = 0; i < points; ++i) {
@@ -103,7 +113,7 @@ TDesignChart ReadChart(Parser& p) {
     for (size_t d = 0; d < diameters; ++d) {
       const size_t item = 2 + 2 * d;
       TChartCell cell;
-      const std::string& flag = p.Word(item + 1);
+      const std::string_view flag = p.Word(item + 1);
       if (flag == "C" || flag == "E") {
         cell.load = p.Real(item);
         cell.extrapolated = flag == "E";
@@ -177,14 +187,14 @@ TResults ParseResults(const std::string& text, const std::string& fileName) {
   if (p.Integer(1) != 1) p.Fail(2, "format version 1");
   p.NextOrCutShort("the record UNITS");
   p.Expect("UNITS", 1);
-  results.units = p.Word(1);
+  results.units = std::string(p.Word(1));
   if (results.units != "EN" && results.units != "SI") p.Fail(2, "EN or SI");
   p.NextOrCutShort("the record UNIT-NAMES");
   p.Expect("UNIT-NAMES", 4);
-  results.lengthUnit = p.Word(1);
-  results.loadUnit = p.Word(2);
-  results.unitResistanceUnit = p.Word(3);
-  results.volumeUnit = p.Word(4);
+  results.lengthUnit = std::string(p.Word(1));
+  results.loadUnit = std::string(p.Word(2));
+  results.unitResistanceUnit = std::string(p.Word(3));
+  results.volumeUnit = std::string(p.Word(4));
   p.NextOrCutShort("the record ANALYSIS");
   p.Expect("ANALYSIS", 3);
   results.method = p.Integer(1);
