@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "common/project_session.h"
 #include "graphs/graph_windows.h"
 #include "main/run_controller.h"
+#include "problem_places.h"
 #include "results_file.h"
 #include "working_load.h"
 
@@ -27,6 +29,8 @@ TResultsPanel::TResultsPanel(TProjectSession& session, QMdiArea& area, QWidget* 
     : QDockWidget(QStringLiteral("Results"), parent),
       session_(session),
       area_(area),
+      details_(new QWidget),
+      refusal_(new QLabel),
       table_(new QTableWidget),
       note_(new QLabel),
       warnings_(new QPlainTextEdit),
@@ -49,9 +53,17 @@ TResultsPanel::TResultsPanel(TProjectSession& session, QMdiArea& area, QWidget* 
   table_->setMaximumHeight(12 * line);
   note_->setWordWrap(true);
   note_->hide();
+  refusal_->setObjectName(QStringLiteral("refusal"));
+  refusal_->setWordWrap(true);
+  refusal_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  refusal_->hide();
 
   auto* body = new QWidget;
-  auto* layout = new QVBoxLayout(body);
+  auto* outer = new QVBoxLayout(body);
+  outer->addWidget(refusal_);
+  outer->addWidget(details_, 1);
+  auto* layout = new QVBoxLayout(details_);
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(table_, 3);
   layout->addWidget(note_);
   auto* warningsLabel = new QLabel(QStringLiteral("&Warnings of the run:"));
@@ -84,6 +96,9 @@ void TResultsPanel::Clear() {
   note_->hide();
   copy_->setEnabled(false);
   table_->setEnabled(true);
+  refusal_->clear();
+  refusal_->hide();
+  details_->show();
 }
 
 void TResultsPanel::MarkStale() {
@@ -95,34 +110,64 @@ void TResultsPanel::MarkStale() {
 
 bool TResultsPanel::Stale() const { return !note_->isHidden(); }
 
+QString TResultsPanel::Refusal() const { return refusal_->text(); }
+
+void TResultsPanel::SetHeight(int height) {
+  auto* window = qobject_cast<QMainWindow*>(parentWidget());
+  if (window != nullptr && !isFloating()) window->resizeDocks({this}, {height}, Qt::Vertical);
+}
+
+void TResultsPanel::ShowRefusal(const QString& line) {
+  details_->hide();
+  refusal_->setText(line);
+  refusal_->show();
+  show();
+  raise();
+  // The line needs no more room than its own (a wrapped label's size hint
+  // would ask for several lines); the graphs keep the rest.
+  SetHeight(minimumSizeHint().height());
+  shrunk_ = true;
+}
+
 void TResultsPanel::ShowRun(const TRunOutcome& outcome) {
+  if (!outcome.result && !shrunk_) heightBeforeRefusal_ = isVisible() ? height() : 0;
   Clear();
-  const std::string dataFile = session_.Project().FileName;
-  QStringList warnings;
   if (!outcome.result) {
-    warnings.append(outcome.error);
-    for (const TDataFileProblem& problem : outcome.problems)
-      warnings.append(QString::fromStdString(FormatProblem(dataFile, problem)));
-  } else {
-    const TRunResult& result = *outcome.result;
-    for (const TDataFileProblem& problem : result.warnings)
-      warnings.append(QString::fromStdString(FormatProblem(dataFile, problem)));
-    if (result.status != 0)
-      warnings.append(QStringLiteral("The engine ended with status %1: %2")
-                          .arg(result.status)
-                          .arg(QString::fromStdString(EngineStatusText(result.status))));
-    for (const std::string& line : EngineErrorLines(result)) warnings.append(QString::fromStdString(line));
-    try {
-      const frontend::TResults results = frontend::ReadResultsFile(frontend::ResultsFileOf(result.files.report));
-      Fill(frontend::SummarizeResults(results, frontend::DesignLoadOf(session_.Project())));
-    } catch (const frontend::EResultsError& e) {
-      warnings.append(QStringLiteral("No capacity results to show: %1").arg(QString::fromStdString(e.what())));
-    }
+    // The problems themselves wait in "Problems Found", where each opens its window.
+    const auto count = static_cast<int>(outcome.problems.size());
+    if (count > 0)
+      ShowRefusal(QStringLiteral("The run was refused: %1 %2 in the data; see Problems Found.")
+                      .arg(count)
+                      .arg(count == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+    else
+      ShowRefusal(QStringLiteral("The analysis did not run: %1").arg(outcome.error));
+    return;
+  }
+  const std::string dataFile = QFileInfo(QString::fromStdString(session_.Project().FileName)).fileName().toStdString();
+  QStringList warnings;
+  const TRunResult& result = *outcome.result;
+  // Named as the windows name the fields, as in "Problems Found".
+  for (const TDataFileProblem& problem : result.warnings)
+    warnings.append(QString::fromStdString(frontend::ProblemForUser(dataFile, problem)));
+  if (result.status != 0)
+    warnings.append(QStringLiteral("The engine ended with status %1: %2")
+                        .arg(result.status)
+                        .arg(QString::fromStdString(EngineStatusText(result.status))));
+  for (const std::string& line : EngineErrorLines(result)) warnings.append(QString::fromStdString(line));
+  try {
+    const frontend::TResults results = frontend::ReadResultsFile(frontend::ResultsFileOf(result.files.report));
+    Fill(frontend::SummarizeResults(results, frontend::DesignLoadOf(session_.Project())));
+  } catch (const frontend::EResultsError& e) {
+    warnings.append(QStringLiteral("No capacity results to show: %1").arg(QString::fromStdString(e.what())));
   }
   warnings_->setPlainText(warnings.join(QLatin1Char('\n')));
   copy_->setEnabled(true);
   show();
   raise();
+  if (shrunk_) {
+    SetHeight(heightBeforeRefusal_ > 0 ? heightBeforeRefusal_ : sizeHint().height());
+    shrunk_ = false;
+  }
 }
 
 void TResultsPanel::Fill(const frontend::TResultsSummary& summary) {

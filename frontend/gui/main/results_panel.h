@@ -5,7 +5,8 @@
 // opens the graph it is read from; "Copy as Text" puts the table on the
 // clipboard, tab-separated. The panel shows after every run and empties and hides when
 // another project takes the place of this one; an edit of the project marks
-// its figures as those of the last run.
+// its figures as those of the last run. A run that never reached the engine
+// leaves one short line instead: its problems are listed in "Problems Found".
 #pragma once
 
 #include <QDockWidget>
@@ -45,19 +46,28 @@ class TResultsPanel : public QDockWidget {
   QString Text() const;
   QString Warnings() const;
   bool Stale() const;
+  // The line that stands for the figures after a run that did not take place;
+  // empty after one that did.
+  QString Refusal() const;
 
  private:
   void Fill(const frontend::TResultsSummary& summary);
   void OpenGraphOf(int row, int column);
   void MarkStale();
+  void ShowRefusal(const QString& line);
+  void SetHeight(int height);
 
   TProjectSession& session_;
   QMdiArea& area_;
+  QWidget* details_;  // the figures, the warnings and their commands
+  QLabel* refusal_;
   QTableWidget* table_;
   QLabel* note_;
   QPlainTextEdit* warnings_;
   QPushButton* copy_;
   frontend::TResultsSummary summary_;
+  bool shrunk_ = false;          // to one line, by a refused run
+  int heightBeforeRefusal_ = 0;  // given back when figures come again; 0 when none
 };
 
 // Docks a results panel at the bottom of `window`, filled by every run of

@@ -1,6 +1,7 @@
 #include "views/gl_window.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
@@ -28,6 +29,7 @@ void TglWindow::paintGL() { emit OnPaint(); }
 void TglWindow::mousePressEvent(QMouseEvent* event) { emit OnMouseDown(event); }
 void TglWindow::mouseMoveEvent(QMouseEvent* event) { emit OnMouseMove(event); }
 void TglWindow::mouseReleaseEvent(QMouseEvent* event) { emit OnMouseUp(event); }
+void TglWindow::wheelEvent(QWheelEvent* event) { emit OnWheel(event); }
 
 bool OpenGLAvailable() {
   static const bool available = [] {

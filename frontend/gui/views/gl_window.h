@@ -1,7 +1,7 @@
 // TglWindow: the OpenGL surface of the 3-D view. It asks for a context that
 // keeps the fixed-function pipeline (compatibility profile, OpenGL 2.1) and
 // only tells its owner when the context is ready, when to paint and what the
-// mouse does; the owner draws.
+// mouse and its wheel do; the owner draws.
 #pragma once
 
 #include <QOpenGLWidget>
@@ -24,6 +24,7 @@ class TglWindow : public QOpenGLWidget {
   void OnMouseDown(QMouseEvent* event);
   void OnMouseMove(QMouseEvent* event);
   void OnMouseUp(QMouseEvent* event);
+  void OnWheel(QWheelEvent* event);
 
  protected:
   void initializeGL() override;
@@ -32,6 +33,7 @@ class TglWindow : public QOpenGLWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 // Whether this system can give the 3-D view an OpenGL context at all.

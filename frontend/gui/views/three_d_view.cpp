@@ -15,10 +15,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "common/project_session.h"
 #include "common/user_message.h"
 #include "number_text.h"
+#include "page_context.h"
+#include "program_data.h"
 #include "views/found_length_shown.h"
 #include "views/combined_plots.h"
 #include "views/gl_window.h"
@@ -90,6 +94,7 @@ TDlgBlock::TDlgBlock(TProjectSession& session, bool useOpenGL, QWidget* parent)
     connect(gl_, &TglWindow::OnMouseDown, this, &TDlgBlock::MouseDown);
     connect(gl_, &TglWindow::OnMouseMove, this, &TDlgBlock::MouseMove);
     connect(gl_, &TglWindow::OnMouseUp, this, &TDlgBlock::MouseUp);
+    connect(gl_, &TglWindow::OnWheel, this, &TDlgBlock::Wheel);
     connect(gl_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->popup(gl_->mapToGlobal(at)); });
   } else {
@@ -364,6 +369,21 @@ void TDlgBlock::MouseUp(QMouseEvent* event) {
   Update();
 }
 
+void TDlgBlock::Wheel(QWheelEvent* event) {
+  const int eighths = event->angleDelta().y();  // 120 a notch; touch pads send less
+  if (eighths == 0 || dragging_) {
+    event->ignore();
+    return;
+  }
+  // A notch away from the user shrinks what the window spans by a fifth, as
+  // in the graphs; towards the user it grows back.
+  const double factor = std::pow(0.8, -eighths / 120.0);
+  const QPointF at = event->position();
+  ZoomAbout(view_, factor, at.x(), at.y(), gl_->width(), gl_->height());
+  event->accept();
+  Update();
+}
+
 void TDlgBlock::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
@@ -421,19 +441,29 @@ void TDlgBlock::SaveBitmapClick() {
 }
 
 void TDlgBlock::PrintTo(QPrinter& printer) {
-  const QImage image = RenderImage();
   printer.setDocName(QStringLiteral("OPenGL figure"));
   QPainter painter(&printer);
-  if (!painter.isActive() || image.isNull()) return;
-  const QRect page = painter.viewport();
+  if (!painter.isActive()) return;
+  PaintPage(painter, painter.viewport(), printer.resolution());
+}
+
+void TDlgBlock::PaintPage(QPainter& painter, const QRect& page, double ppi) {
+  const QImage image = RenderImage();
+  const QRect room =
+      render::PaintPageContext(painter, page, ppi, render::PageContextOf(session_.Project()), 1, 1).toAlignedRect();
+  if (image.isNull()) return;
+  // As large as the room allows, centred across it under the header.
   QSize size = image.size();
-  size.scale(page.size(), Qt::KeepAspectRatio);
-  painter.drawImage(QRect(page.topLeft(), size), image);
+  size.scale(room.size(), Qt::KeepAspectRatio);
+  painter.drawImage(QRect(QPoint(room.left() + (room.width() - size.width()) / 2, room.top()), size), image);
 }
 
 void TDlgBlock::PrintClick() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(pageLayout_);
+  // A PDF is offered under the project's name, beside its data file.
+  printer.setOutputFileName(
+      QString::fromStdString(render::DefaultPdfPath(session_.Project().FileName, "3d-view").string()));
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,8 +1,8 @@
 // TDlgBlock ("3-D View"): the shaft in its soil profile in three
 // dimensions, with the capacity profiles of the last run beside it. The user
 // turns, pans and zooms it with the left mouse button (the mouse mode comes
-// from the main window's view buttons or this window's context menu), saves
-// the picture or prints it. Without an OpenGL context the window says so.
+// from the main window's view buttons or this window's context menu) and
+// zooms about the pointer with the wheel, saves the picture or prints it. Without an OpenGL context the window says so.
 #pragma once
 
 #include <optional>
@@ -21,6 +21,7 @@
 class QLabel;
 class QMenu;
 class QMouseEvent;
+class QWheelEvent;
 class QPainter;
 class QPrinter;
 
@@ -73,7 +74,11 @@ class TDlgBlock : public QWidget {
   // `error` set when it cannot be written.
   bool SaveBitmap(const QString& path, QString* error);
   void SaveBitmapClick();
+  // Prints one page: the picture between the header that names the project
+  // and its file and the footer with the date and the page number.
   void PrintTo(QPrinter& printer);
+  // That page painted into `page` at `ppi` (PrintTo on the printer's page).
+  void PaintPage(QPainter& painter, const QRect& page, double ppi);
   void PrintClick();
   void PageSetupClick();
 
@@ -100,6 +105,7 @@ class TDlgBlock : public QWidget {
   void MouseDown(QMouseEvent* event);
   void MouseMove(QMouseEvent* event);
   void MouseUp(QMouseEvent* event);
+  void Wheel(QWheelEvent* event);
   void Update();
   const frontend::TGraphPlot* CapacityGraph() const;
 

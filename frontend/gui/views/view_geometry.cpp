@@ -58,15 +58,31 @@ double ClampZoom(double zoom) {
 
 double FitScale(double clientWidth, double clientHeight, double planWidth, double depthRange) {
   if (!(planWidth > 0) || !(depthRange > 0)) return 1;
+  // The extents on the screen of the layer blocks turned to the opening angles.
+  TViewState opening;
+  opening.angleY = kOpeningTilt;
+  opening.angleX = kOpeningTurn;
+  const TMat3 turn = ViewRotation(opening);
+  double wide = 0, high = 0;
+  const double half = planWidth / 2;
+  for (double depth : {0.0, depthRange})
+    for (double y : {-half, half})
+      for (double z : {-half, half}) {
+        const TVec3 corner = Apply(turn, {depth - depthRange / 2, y, z});
+        wide = std::max(wide, 2 * std::abs(corner.x));
+        high = std::max(high, 2 * std::abs(corner.y));
+      }
   // A window smaller than the margin still shows the model upright.
   const double roomHigh = std::max(clientHeight - kFitMargin, clientHeight / 2);
   const double roomWide = std::max(clientWidth - kFitMargin, clientWidth / 2);
-  const double scale = std::min(roomHigh / depthRange, roomWide / planWidth);
+  const double scale = std::min(roomHigh / high, roomWide / wide);
   return scale > 0 ? scale : 1;
 }
 
 void RestartView(TViewState& view) {
-  view.angleZ = view.angleY = view.angleX = 0;
+  view.angleZ = 0;
+  view.angleY = kOpeningTilt;
+  view.angleX = kOpeningTurn;
   view.zoom = 1;
   view.pan = {-view.depthRange / 2, 0, 0};
 }
@@ -84,6 +100,18 @@ void SetPresetView(TViewState& view, int code) {
 }
 
 void ZoomBy(TViewState& view, double factor) { view.zoom = ClampZoom(view.zoom * factor); }
+
+void ZoomAbout(TViewState& view, double factor, double x, double y, double width, double height) {
+  const double before = view.Scale();
+  const double zoom = ClampZoom(view.zoom * factor);
+  const double after = view.fitScale * zoom;
+  // The pointer's offset from the window centre (y up) shrinks or grows with
+  // the scale unless the pan moves the model by the difference.
+  const double keep = before / after - 1;
+  const TVec3 shift = ScreenToModelShift(view, (x - width / 2) * keep, (height / 2 - y) * keep);
+  view.pan = {view.pan.x + shift.x, view.pan.y + shift.y, view.pan.z + shift.z};
+  view.zoom = zoom;
+}
 
 TMat3 ViewRotation(const TViewState& view) {
   TMat3 r = AxisRotation(2, -90);  // depth runs down the screen

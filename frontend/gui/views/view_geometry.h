@@ -35,17 +35,28 @@ struct TViewState {
   double Scale() const { return fitScale * zoom; }
 };
 
-// Pixels per model unit that fit the model in a client area of w x h pixels
-// with a margin of 25 pixels on each side; 1 when the model has no extent.
+// The angles the view opens with and restarts to: turned a little about the
+// shaft and tilted to look a little from above, so that the shaft's
+// roundness and the layers' thickness show, where a view straight on would
+// show flat rectangles.
+inline constexpr double kOpeningTurn = 30;  // angleX, about the shaft axis
+inline constexpr double kOpeningTilt = 20;  // angleY, the near side of the ground surface comes up
+
+// Pixels per model unit that fit the model, seen at the opening angles, in a
+// client area of w x h pixels with a margin of 25 pixels on each side; 1 when
+// the model has no extent.
 double FitScale(double clientWidth, double clientHeight, double planWidth, double depthRange);
 
-// Angles 0, zoom 1 and the pan that centres the model.
+// The opening angles, zoom 1 and the pan that centres the model.
 void RestartView(TViewState& view);
 // Preset views 1 front, 2 side, 3 top (looking down the shaft), 4 back;
 // other codes leave the view as it is.
 void SetPresetView(TViewState& view, int code);
 // Multiplies the zoom by `factor` within the zoom bounds.
 void ZoomBy(TViewState& view, double factor);
+// Zooms by `factor` (within the bounds) about the window pixel (x, y) of a
+// w x h window: the model point under that pixel stays under it.
+void ZoomAbout(TViewState& view, double factor, double x, double y, double width, double height);
 
 // The rotation part of the model-view matrix (row-major 3 x 3).
 using TMat3 = std::array<double, 9>;

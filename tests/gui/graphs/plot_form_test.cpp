@@ -62,20 +62,6 @@ void FillDepthGraph(frontend::TGraphPlot& g) {
   g.GetLayerLines(1).fValueS = " CLAY ";
 }
 
-// Answers the next modal dialog of type D with `answer` once it is up.
-template <typename D>
-void AnswerDialog(std::function<void(D&)> answer) {
-  auto attempt = std::make_shared<std::function<void(int)>>();
-  *attempt = [answer, attempt](int left) {
-    if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
-      answer(*dialog);
-    } else if (left > 0) {
-      QTimer::singleShot(20, [attempt, left] { (*attempt)(left - 1); });
-    }
-  };
-  QTimer::singleShot(0, [attempt] { (*attempt)(100); });
-}
-
 QAction* MenuItem(QMenu& menu, const QString& text) {
   for (QAction* action : menu.actions()) {
     if (action->text() == text) return action;
@@ -209,7 +195,7 @@ TEST_F(PlotFormTest, PlotMenuItemsInOrderAndWhatTheyChange) {
 }
 
 TEST_F(PlotFormTest, TitleLegendAndActiveCurveDialogs) {
-  AnswerDialog<TCaptionDialog>([](TCaptionDialog& d) {
+  test::AnswerDialog<TCaptionDialog>([](TCaptionDialog& d) {
     auto* edit = d.findChild<QLineEdit*>();
     edit->clear();
     QTest::keyClicks(edit, "Pier P-7");
@@ -220,7 +206,7 @@ TEST_F(PlotFormTest, TitleLegendAndActiveCurveDialogs) {
   EXPECT_EQ(graph.UserCaption, "Pier P-7");
   EXPECT_FALSE(graph.UserCaptionOnTop);
 
-  AnswerDialog<TLegendDialog>([](TLegendDialog& d) {
+  test::AnswerDialog<TLegendDialog>([](TLegendDialog& d) {
     d.List().setCurrentRow(1);
     d.Edit().selectAll();
     QTest::keyClicks(&d.Edit(), "Long shaft");
@@ -230,7 +216,7 @@ TEST_F(PlotFormTest, TitleLegendAndActiveCurveDialogs) {
   EXPECT_EQ(graph.GetLines(1).fValueS, "Long shaft");
   EXPECT_NE(MenuItem(form->PlotMenu(), "Long shaft"), nullptr) << "the menu item took the new name";
 
-  AnswerDialog<TActiveCurvesDialog>([](TActiveCurvesDialog& d) {
+  test::AnswerDialog<TActiveCurvesDialog>([](TActiveCurvesDialog& d) {
     EXPECT_EQ(d.List().item(0)->text(), " yes : Dia=3 ft");
     for (QPushButton* b : d.findChildren<QPushButton*>())
       if (b->text() == "&Deactivate All") b->click();
@@ -297,7 +283,7 @@ TEST(GraphWindows, PrintingCarriesTheProjectAndOffersItsPdf) {
   ASSERT_NE(form, nullptr);
 
   QString offered;
-  AnswerDialog<QPrintDialog>([&offered](QPrintDialog& d) {
+  test::AnswerDialog<QPrintDialog>([&offered](QPrintDialog& d) {
     offered = d.printer()->outputFileName();
     d.reject();
   });

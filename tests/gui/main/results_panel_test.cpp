@@ -1,8 +1,10 @@
 // The results panel after a run: its figures are the report's, a click opens
 // the graph of a figure, Copy as Text gives the table, and the panel empties
-// when another project comes.
+// when another project comes; a refused run leaves it one short line.
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "graphs/plot_form.h"
 #include "gui_test_support.h"
 #include "main/results_panel.h"
+#include "main/run_problems.h"
 #include "main_window_fixture.h"
 
 namespace orvex::test {
@@ -141,6 +144,73 @@ TEST_F(MainWindowTest, ResultsPanelOpensGraphsCopiesAndEmptiesForAnotherProject)
   EXPECT_EQ(panel.Table().rowCount(), 0);
   EXPECT_FALSE(panel.CopyButton().isEnabled());
   EXPECT_TRUE(panel.isHidden());
+}
+
+// A run the data check refused: the panel holds one plain line instead of an
+// empty table and takes little room, the problems (named as the windows name
+// their fields) wait in "Problems Found"; the next run that goes through
+// brings the figures back with the room they had, its warnings named as the
+// windows name their fields too.
+TEST_F(MainWindowTest, RefusedRunLeavesOneLineAndTheProblemsInTheirWindow) {
+  window->resize(1200, 860);
+  window->OpenArgument(CopyExample("sand-over-clay.ox8d"));
+  gui::TResultsPanel& panel = Panel(*window);
+  const auto spoil = [this] {
+    window->Session().Project().DSTART = -3;
+    window->Session().Tables().LayerTable(1)->SetFloatValue(1, 0, 900000);  // friction angle of layer 2
+    window->Session().MarkChanged();
+  };
+  const auto expectRefused = [&] {
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.Refusal(), "The run was refused: 2 problems in the data; see Problems Found.");
+    EXPECT_FALSE(panel.Table().isVisible()) << "no empty case table";
+    EXPECT_FALSE(panel.CopyButton().isVisible());
+    EXPECT_LT(panel.height(), 3 * panel.fontMetrics().lineSpacing() + 30) << "one line's room";
+    auto* problems = window->findChild<gui::TRunProblems*>();
+    ASSERT_NE(problems, nullptr);
+    ASSERT_EQ(problems->List()->count(), 2);
+    EXPECT_TRUE(problems->List()->item(0)->text().startsWith(
+        "Drilled-Shaft Properties, Minimum Shaft Diameter, B, to be Considered: "))
+        << problems->List()->item(0)->text().toStdString();
+  };
+  spoil();
+  RunAndWait();
+  ProcessEvents(50);
+  expectRefused();
+  EXPECT_FALSE(panel.Warnings().contains("DSTART")) << panel.Warnings().toStdString();
+  for (const QLabel* label : panel.findChildren<QLabel*>()) {
+    if (label->isVisible()) {
+      EXPECT_FALSE(label->text().contains("DSTART")) << label->text().toStdString();
+    }
+  }
+  SaveScreenshot(*window, "main_results_after_refused_run");
+
+  window->OpenArgument(CopyExample("sand-over-clay.ox8d"));
+  window->Session().Project().EPILE = 40000000;  // lbs/in², as if typed in kN/m²
+  window->Session().MarkChanged();
+  RunAndWait();
+  ProcessEvents(50);
+  ASSERT_TRUE(panel.isVisible());
+  EXPECT_TRUE(panel.Refusal().isEmpty());
+  EXPECT_TRUE(panel.Warnings().startsWith(
+      "Drilled-Shaft Properties, Modulus of Elasticity of Drilled Shaft: warning: a shaft modulus of "))
+      << panel.Warnings().toStdString();
+  EXPECT_TRUE(panel.Table().isVisible());
+  EXPECT_EQ(panel.Table().rowCount(), 1);
+  const int room = panel.height();
+  EXPECT_GE(panel.Table().height(), 4 * panel.fontMetrics().lineSpacing());
+
+  window->OpenArgument(CopyExample("sand-over-clay.ox8d"));
+  spoil();
+  RunAndWait();
+  ProcessEvents(50);
+  expectRefused();
+  window->OpenArgument(CopyExample("sand-over-clay.ox8d"));
+  RunAndWait();
+  ProcessEvents(50);
+  EXPECT_TRUE(panel.Table().isVisible());
+  EXPECT_EQ(panel.height(), room) << "the figures get back the room they had";
+  SaveScreenshot(*window, "main_results_after_mended_run");
 }
 
 }  // namespace

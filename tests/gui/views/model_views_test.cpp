@@ -4,20 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <memory>
 
 #include "common/project_session.h"
 #include "gui_test_support.h"
+#include "page_context.h"
 #include "plot_project_of.h"
 #include "run_pipeline.h"
 #include "test_support.h"
@@ -108,6 +115,7 @@ TEST_F(ModelViews, ThreeDViewDrawsTheShaftTheWaterTableAndDistinctLayers) {
   };
 
   // The shaft alone, face on: grey on its axis, white beside it.
+  view->SetPresetView(1);
   view->SetFlags(Only(&TViewFlags::ShowShaft));
   QImage image = view->RenderImage();
   EXPECT_TRUE(Greyish(pixel(image, {20, 0, 0})));
@@ -130,6 +138,7 @@ TEST_F(ModelViews, ThreeDViewDrawsTheShaftTheWaterTableAndDistinctLayers) {
   all.ShowSoilLayerLabels = all.ShowSoilLayerDepthLabels = true;
   view->SetFlags(all);
   view->RestartView();
+  view->SetPresetView(1);
   image = view->RenderImage();
   EXPECT_NE(pixel(image, {5, -scene.planWidth * 0.4, 0}), pixel(image, {15, -scene.planWidth * 0.4, 0}));
   EXPECT_NE(pixel(image, {27, -scene.planWidth * 0.4, 0}), pixel(image, {42, -scene.planWidth * 0.4, 0}));
@@ -139,6 +148,72 @@ TEST_F(ModelViews, ThreeDViewDrawsTheShaftTheWaterTableAndDistinctLayers) {
   QTest::mouseMove(view->GlWindow(), QPoint(360, 260));
   QTest::mouseRelease(view->GlWindow(), Qt::LeftButton, {}, QPoint(360, 260));
   test::SaveScreenshot(*view, "views_3d_turned");
+}
+
+// The window opens looking a little from above and from the side, with the
+// whole of the turned model in it; Restart View returns there from any turn.
+TEST_F(ModelViews, OpensTurnedToShowTheDepthAndRestartsThere) {
+  if (!OpenGLAvailable()) GTEST_SKIP() << "no OpenGL context on this display";
+  auto view = OpenView();
+  QWidget* gl = view->GlWindow();
+  const auto expectOpeningView = [&view](const char* when) {
+    EXPECT_EQ(view->View().angleZ, 0) << when;
+    EXPECT_EQ(view->View().angleY, kOpeningTilt) << when;
+    EXPECT_EQ(view->View().angleX, kOpeningTurn) << when;
+    EXPECT_EQ(view->View().zoom, 1) << when;
+  };
+  expectOpeningView("on opening");
+  const double half = view->Scene().planWidth / 2;
+  for (double depth : {0.0, view->Scene().depthRange})
+    for (double y : {-half, half})
+      for (double z : {-half, half}) {
+        const TPoint2 p = ProjectToWindow(view->View(), {depth, y, z}, gl->width(), gl->height());
+        EXPECT_TRUE(p.x >= 0 && p.x <= gl->width() && p.y >= 0 && p.y <= gl->height())
+            << "corner at depth " << depth << " lies at " << p.x << ", " << p.y;
+      }
+  TViewFlags labelled;
+  labelled.ShowSoilLayerLabels = labelled.ShowSoilLayerDepthLabels = true;
+  view->SetFlags(labelled);
+  test::SaveScreenshot(*view, "views_3d_opening");
+
+  QTest::mousePress(gl, Qt::LeftButton, {}, QPoint(300, 300));
+  QTest::mouseMove(gl, QPoint(380, 200));
+  QTest::mouseRelease(gl, Qt::LeftButton, {}, QPoint(380, 200));
+  view->ZoomIn();
+  view->SetPresetView(3);
+  QAction* restart = nullptr;
+  for (QAction* action : view->CommandMenu()->actions())
+    if (action->text() == "R&estart View") restart = action;
+  ASSERT_NE(restart, nullptr);
+  restart->trigger();
+  expectOpeningView("after Restart View");
+}
+
+// The wheel zooms about the pointer, as the graphs do: the model point under
+// it stays under it.
+TEST_F(ModelViews, WheelZoomsAboutThePointer) {
+  if (!OpenGLAvailable()) GTEST_SKIP() << "no OpenGL context on this display";
+  auto view = OpenView();
+  QWidget* gl = view->GlWindow();
+  const TModelScene& scene = view->Scene();
+  const TVec3 point{scene.layers[1].bottom, scene.planWidth * 0.3, scene.planWidth * 0.3};
+  const auto at = [&] { return ProjectToWindow(view->View(), point, gl->width(), gl->height()); };
+  const TPoint2 start = at();
+  const QPointF pointer(start.x, start.y);
+  const auto turn = [&](int notches) {
+    QWheelEvent wheel(pointer, gl->mapToGlobal(pointer), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(gl, &wheel);
+  };
+  turn(2);  // two notches away from the user: in
+  EXPECT_NEAR(view->View().zoom, 1 / 0.64, 1e-9);
+  EXPECT_NEAR(at().x, start.x, 1e-6);
+  EXPECT_NEAR(at().y, start.y, 1e-6);
+  test::SaveScreenshot(*view, "views_3d_wheel_zoomed");
+  turn(-3);  // and out past where it began
+  EXPECT_NEAR(view->View().zoom, 0.8, 1e-9);
+  EXPECT_NEAR(at().x, start.x, 1e-6);
+  EXPECT_NEAR(at().y, start.y, 1e-6);
 }
 
 TEST_F(ModelViews, MouseZoomPastTheWindowHeightThenPanFollowsTheMouse) {
@@ -193,7 +268,56 @@ TEST_F(ModelViews, SavedPicturesAndAFailedSave) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString((dir / "view.pdf").string()));
   view->PrintTo(printer);
+  EXPECT_EQ(printer.docName(), "OPenGL figure");
   EXPECT_GT(fs::file_size(dir / "view.pdf"), 1000u);
+}
+
+// A printed page carries the project's title and file, the date and the page
+// number as the graphs' pages do, with the picture in the room between; Print
+// offers a PDF under the project's name beside its data file.
+TEST_F(ModelViews, PrintedPageCarriesTheProject) {
+  if (!OpenGLAvailable()) GTEST_SKIP() << "no OpenGL context on this display";
+  auto view = OpenView();
+  const double ppi = 100;
+  const QRect page(0, 0, 900, 650);  // letter, landscape, inside margins of an inch
+  QImage expected(page.size(), QImage::Format_RGB32);
+  expected.fill(Qt::white);
+  QRect room;
+  {
+    QPainter painter(&expected);
+    room = render::PaintPageContext(painter, page, ppi, render::PageContextOf(session_->Project()), 1, 1)
+               .toAlignedRect();
+  }
+  QImage printed(page.size(), QImage::Format_RGB32);
+  printed.fill(Qt::white);
+  {
+    QPainter painter(&printed);
+    view->PaintPage(painter, page, ppi);
+  }
+  int differing = 0, pictured = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      if (!room.contains(x, y)) differing += printed.pixel(x, y) != expected.pixel(x, y);
+      else pictured += printed.pixel(x, y) != qRgb(255, 255, 255);
+    }
+  EXPECT_EQ(differing, 0) << "the header and footer, and nothing else, lie outside the room";
+  EXPECT_GT(pictured, room.width() * room.height() / 20) << "the picture lies in the room";
+  QLabel shown;
+  shown.setPixmap(QPixmap::fromImage(printed));
+  shown.resize(printed.size());
+  test::SaveScreenshot(shown, "views_3d_printed_page");
+
+  QString offered;
+  test::AnswerDialog<QPrintDialog>([&offered](QPrintDialog& d) {
+    offered = d.printer()->outputFileName();
+    d.reject();
+  });
+  QAction* print = nullptr;
+  for (QAction* action : view->CommandMenu()->actions())
+    if (action->text() == "Prin&t...") print = action;
+  ASSERT_NE(print, nullptr);
+  print->trigger();
+  EXPECT_EQ(offered.toStdString(), (scratch_->path() / "belled.pdf").string());
 }
 
 TEST_F(ModelViews, WithoutOpenGLTheWindowSaysSo) {

@@ -1,8 +1,10 @@
 // The 3-D view's camera as plain numbers: fit, zoom, zoom box, presets,
-// restart and the mouse drags.
+// restart and the mouse drags and wheel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "views/view_geometry.h"
 
@@ -15,23 +17,50 @@ TViewState ModelView(double fitScale, double zoom) {
   view.planWidth = 36;
   view.fitScale = fitScale;
   RestartView(view);
+  view.angleY = view.angleX = 0;  // straight on: the cases below turn it themselves
   view.zoom = zoom;
   return view;
 }
 
-TEST(FitScale, FitsTheModelWithAMarginAndStaysPositive) {
+// The window pixels of the eight corners of the layer blocks.
+std::vector<TPoint2> BlockCorners(const TViewState& view, double width, double height) {
+  std::vector<TPoint2> corners;
+  const double half = view.planWidth / 2;
+  for (double depth : {0.0, view.depthRange})
+    for (double y : {-half, half})
+      for (double z : {-half, half}) corners.push_back(ProjectToWindow(view, {depth, y, z}, width, height));
+  return corners;
+}
+
+// Seen at the opening angles the turned blocks fit the window with a margin
+// of 25 pixels, touching it on the side that decides.
+TEST(FitScale, FitsTheTurnedModelWithAMarginAndStaysPositive) {
   struct Case {
-    double width, height, plan, depth, expected;
+    double width, height, plan, depth;
   } cases[] = {
-      {450, 650, 20, 60, 10},   // depth decides: (650 - 50) / 60
-      {250, 650, 20, 60, 10},   // plan decides: (250 - 50) / 20
-      {800, 600, 0, 60, 1},     // no plan extent
-      {800, 600, 20, 0, 1},     // empty profile
-      {40, 30, 10, 10, 1.5},    // a window smaller than the margin still shows the model upright
+      {450, 650, 20, 60},    // depth decides
+      {250, 650, 20, 60},    // plan decides
+      {900, 300, 36, 15},    // a thin profile in a wide window
   };
-  for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(FitScale(c.width, c.height, c.plan, c.depth), c.expected)
-        << c.width << " x " << c.height << " for " << c.plan << " x " << c.depth;
+  for (const Case& c : cases) {
+    TViewState view;
+    view.planWidth = c.plan;
+    view.depthRange = c.depth;
+    view.fitScale = FitScale(c.width, c.height, c.plan, c.depth);
+    RestartView(view);
+    double left = c.width, right = 0, top = c.height, bottom = 0;
+    for (const TPoint2& p : BlockCorners(view, c.width, c.height)) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    const double room = std::min(left, top);
+    EXPECT_NEAR(room, 25, 1e-9) << c.width << " x " << c.height;
+    EXPECT_GE(std::min(c.width - right, c.height - bottom), 25 - 1e-9) << c.width << " x " << c.height;
+  }
+  EXPECT_EQ(FitScale(800, 600, 0, 60), 1);  // no plan extent
+  EXPECT_EQ(FitScale(800, 600, 20, 0), 1);  // empty profile
+  // A window smaller than the margin still shows the model upright.
+  EXPECT_GT(FitScale(40, 30, 10, 10), 0);
 }
 
 TEST(Zoom, InThenOutReturnsToTheZoomBefore) {
@@ -87,16 +116,62 @@ TEST(PresetViews, TurnByQuarterTurnsAndRestartCentresTheModel) {
     EXPECT_EQ(view.angleX, c.x) << c.code;
   }
   TViewState view = ModelView(2, 7);
+  view.angleZ = 12;
   view.angleY = 50;
   view.pan = {3, 4, 5};
   RestartView(view);
   EXPECT_EQ(view.zoom, 1);
-  EXPECT_EQ(view.angleX + view.angleY + view.angleZ, 0);
+  EXPECT_EQ(view.angleZ, 0);
+  EXPECT_EQ(view.angleY, kOpeningTilt);
+  EXPECT_EQ(view.angleX, kOpeningTurn);
   const TPoint2 middle = ProjectToWindow(view, {30, 0, 0}, 400, 300);  // half the depth, on the axis
   EXPECT_NEAR(middle.x, 200, 1e-9);
   EXPECT_NEAR(middle.y, 150, 1e-9);
-  // Depth runs down the screen.
+  // Depth runs straight down the screen.
+  EXPECT_NEAR(ProjectToWindow(view, {50, 0, 0}, 400, 300).x, middle.x, 1e-9);
   EXPECT_GT(ProjectToWindow(view, {50, 0, 0}, 400, 300).y, middle.y);
+}
+
+// The opening view looks from above and from the side: the ground surface
+// and two side faces of the blocks face the viewer (screen z towards them),
+// so the layers show their thickness and the shaft its roundness.
+TEST(PresetViews, TheOpeningViewShowsTheTopAndTwoSides) {
+  TViewState view = ModelView(2, 1);
+  RestartView(view);
+  const TMat3 r = ViewRotation(view);
+  const auto towardsViewer = [&r](TVec3 normal) { return r[6] * normal.x + r[7] * normal.y + r[8] * normal.z; };
+  EXPECT_GT(towardsViewer({-1, 0, 0}), 0.2) << "ground surface";
+  EXPECT_GT(std::abs(towardsViewer({0, 1, 0})), 0.2) << "side face";
+  EXPECT_GT(std::abs(towardsViewer({0, 0, 1})), 0.2) << "other side face";
+}
+
+// The wheel zooms about the pointer: the model point under it stays under it,
+// whatever the turn, the pan and the zoom bounds.
+TEST(Wheel, ZoomsAboutThePointer) {
+  struct Case {
+    double angleY, angleX, zoom, factor, x, y;
+  } cases[] = {{0, 0, 1, 1.25, 300, 120},   {20, 30, 1, 1.5625, 90, 500}, {-40, 75, 3, 0.8, 610, 20},
+               {20, 30, 900, 4, 400, 300},   // stops at the largest zoom
+               {20, 30, 0.012, 0.5, 5, 590}};  // and at the smallest
+  for (const Case& c : cases) {
+    TViewState view = ModelView(4, c.zoom);
+    view.angleY = c.angleY;
+    view.angleX = c.angleX;
+    // A model point under the pointer: the one in the screen plane through the model's middle.
+    const TPoint2 centre = ProjectToWindow(view, {30, 0, 0}, 800, 600);
+    const TMat3 r = ViewRotation(view);
+    const double s = view.Scale();
+    const double sx = (c.x - centre.x) / s, sy = (centre.y - c.y) / s;
+    const TVec3 under{30 + r[0] * sx + r[3] * sy, r[1] * sx + r[4] * sy, r[2] * sx + r[5] * sy};
+    const TPoint2 before = ProjectToWindow(view, under, 800, 600);
+    ASSERT_NEAR(before.x, c.x, 1e-9);
+    ASSERT_NEAR(before.y, c.y, 1e-9);
+    ZoomAbout(view, c.factor, c.x, c.y, 800, 600);
+    EXPECT_NEAR(view.zoom, std::clamp(c.zoom * c.factor, kMinZoom, kMaxZoom), 1e-12);
+    const TPoint2 after = ProjectToWindow(view, under, 800, 600);
+    EXPECT_NEAR(after.x, c.x, 1e-6) << c.x << ", " << c.y;
+    EXPECT_NEAR(after.y, c.y, 1e-6) << c.x << ", " << c.y;
+  }
 }
 
 TEST(MouseDrag, ZoomingPastTheWindowHeightKeepsTheModelTheRightWayOut) {
