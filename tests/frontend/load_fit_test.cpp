@@ -37,7 +37,7 @@ TEST(LoadFit, RefusesOnlyImposedLoadsThatCannotBePrintedAsTheEngineShows) {
     SCOPED_TRACE(c.file);
     test::ScratchDir dir("load-fit");
     const fs::path file = dir / c.file;
-    fs::copy_file(test::TestData(c.file), file);
+    fs::copy_file(test::TestData(std::string("unprintable/") + c.file), file);
     const std::vector<TDataFileProblem> errors = OnlyErrors(CheckDataFile(file));
     if (c.refusedFor == nullptr) {
       EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().message);
