@@ -27,9 +27,20 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \r") + 1 - first);
 }
 
-// The heading word that stands over the field starting at `at` (the report's
-// fields are at most 9 wide, their headings placed inside them).
+// The heading that stands over the field starting at `at` (the report's
+// fields are at most 9 wide, their headings placed inside them): the first
+// heading that starts inside the field, with its second word when it is a
+// resistance-factor heading ("LRFD QU"); else the word reaching into it.
 std::string HeadingOver(const std::string& heading, std::size_t at) {
+  for (std::size_t i = at; i < at + 9 && i < heading.size(); ++i) {
+    if (heading[i] == ' ' || (i > 0 && heading[i - 1] != ' ')) continue;
+    std::string word = heading.substr(i, heading.find(' ', i) - i);
+    if (word == "LRFD") {
+      const std::size_t next = heading.find_first_not_of(' ', i + word.size());
+      if (next != std::string::npos) word += " " + heading.substr(next, heading.find(' ', next) - next);
+    }
+    return word;
+  }
   for (std::size_t i = at; i < at + 9 && i < heading.size(); ++i) {
     if (heading[i] == ' ') continue;
     std::size_t start = i;
@@ -45,7 +56,7 @@ std::string InputsOf(const std::string& result) {
     const char* result;
     const char* inputs;
   } kInputs[] = {
-      {"QU/VOLUME", "THE CAPACITY AND THE STEM DIAMETER (RECORD 4 ITEMS 1 AND 2)"},
+      {"QU/VOLUME", "THE CAPACITY (THE STRENGTHS, QS AND QB LIMITS) AND THE VOLUME OF CONCRETE (THE STEM DIAMETER AND THE LENGTH)"},
       {"VOLUME", "THE STEM DIAMETER, RATIO AND BELANGL (RECORD 4 ITEMS 1 TO 4) AND THE LENGTH"},
       {"BASE", "THE STEM DIAMETER AND RATIO (RECORD 4 ITEMS 1 TO 3)"},
       {"END OF STEM", "RATIO AND BELANGL (RECORD 4 ITEMS 3 AND 4)"},
@@ -66,23 +77,28 @@ std::string FirstStarredField(const std::string& reportPath) {
   std::ifstream in(reportPath, std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  std::string caseNumber;
+  std::string part;  // the case, or the most efficient shaft, the line belongs to
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (const std::size_t found = line.find("CASE ANALYZED      :"); found != std::string::npos) {
-      caseNumber = Trimmed(line.substr(found + 20));
+      part = "CASE " + Trimmed(line.substr(found + 20));
     }
+    // The most efficient shaft is any case's: it follows the last case, which it need not be.
+    if (line.find("THE MOST EFFICIENT SHAFT") != std::string::npos) part = "THE MOST EFFICIENT SHAFT";
     const std::size_t at = StarredAt(line);
     if (at == std::string::npos) continue;
     std::string where = "REPORT LINE " + std::to_string(i + 1);
-    if (!caseNumber.empty()) where += ", CASE " + caseNumber;
+    if (!part.empty()) where += ", " + part;
     if (const std::size_t equals = line.find('='); equals != std::string::npos && equals < at) {
       const std::string label = Trimmed(line.substr(0, equals));
       return where + ", " + label + InputsOf(label);
     }
     // A table row: the heading above it names the column; the row's first
-    // value is its length or depth.
-    for (std::size_t h = i; h-- > 0 && i - h < 200;) {
+    // value is its length or depth. A capacity table has a row per foot of
+    // the profile under one heading, so the heading is looked for back to
+    // the start of the case, not a fixed number of lines.
+    for (std::size_t h = i; h-- > 0;) {
+      if (lines[h].find("CASE ANALYZED") != std::string::npos) break;
       if (lines[h].find("LENGTH") == std::string::npos) continue;
       const std::string column = HeadingOver(lines[h], at);
       const std::string row = Trimmed(line);

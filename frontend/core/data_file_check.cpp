@@ -14,6 +14,7 @@
 #include "base_zone_warnings.h"
 #include "data_file_layout.h"
 #include "data_file_ranges.h"
+#include "load_fit.h"
 #include "report_fit.h"
 #include "number_text.h"
 
@@ -201,19 +202,36 @@ class TDataFileChecker {
         }
       }
     }
-    // The capacity table, and the most efficient shaft among its rows, reach
-    // the end of the profile whatever the proposed length.
-    if (!HasErrors(problems_) && profileEnd) CheckResultsFitTheReport(shaft, *profileEnd, shaftLine);
+    // Results the report could not print, as far as the inputs alone decide them.
+    if (!HasErrors(problems_) && profileEnd) {
+      const TFitInputs fit = FitInputs(options, shaft, soil, multipleLengths, designChart);
+      for (TFitProblem& problem : ReportFitProblems(fit)) Problem(shaftLine, problem.item, std::move(problem.message));
+      for (TLoadFitProblem& problem : LoadFitProblems(fit)) Problem(problem.line, problem.item, std::move(problem.message));
+    }
   }
 
-  void CheckResultsFitTheReport(const TValues& shaft, double deepest, int line) {
-    const TShaftInputs inputs{shaft[0].value_or(0), shaft[1].value_or(0), shaft[2].value_or(0),
-                              shaft[3].value_or(0), deepest,            units_};
-    for (TFitProblem& problem : ReportFitProblems(inputs)) Problem(line, problem.item, std::move(problem.message));
+  TFitInputs FitInputs(const TValues& options, const TValues& shaft, const TValues& soil, bool multipleLengths,
+                       bool designChart) const {
+    TFitInputs inputs;
+    inputs.minStem = shaft[0].value_or(0);
+    inputs.maxStem = shaft[1].value_or(0);
+    inputs.ratio = shaft[2].value_or(0);
+    inputs.bellAngle = shaft[3].value_or(0);
+    inputs.topExclusion = shaft[4].value_or(0);
+    inputs.bottomExclusion = shaft[5].value_or(0);
+    inputs.baseSafetyFactor = soil[4].value_or(0);
+    inputs.uplift = options[1] == 2.0;
+    inputs.lrfd = options[5] == 1.0;
+    inputs.multipleLengths = multipleLengths;
+    inputs.diameterStep = designChart ? diameterStep_ : 0;
+    inputs.layers = fitLayers_;
+    inputs.units = units_;
+    return inputs;
   }
 
   void CheckSettlements(const TDataFileLayout& layout) {
     const TValues chart = ReadRecord(layout.designChart, "the design-chart record");
+    diameterStep_ = chart[2].value_or(0);
     const int count = Count(chart, 3, lastLine_, 1, "at least one settlement value is needed");
     if (count > kMaxSettlements) {
       Problem(lastLine_, 4, std::to_string(count) + " settlement values; the engine holds at most " +
@@ -285,17 +303,35 @@ class TDataFileChecker {
       if (bottom) layers_.push_back({code, *bottom});
       previousHeaderLine_ = headerLine;
       const std::string name = std::string(criterion->name) + " layer " + std::to_string(layer);
+      TFitLayer fit{code, fitLayers_.empty() ? 0.0 : fitLayers_.back().bottom, bottom.value_or(0)};
       for (const char* end : {"top", "bottom"}) {
         const TValues parameters =
             ReadRecord(criterion->parameters, ("the " + std::string(end) + " parameter line of the " + name).c_str());
         CheckRockModulus(*criterion, parameters);
+        KeepBaseLimit(criterion->parameters, parameters, std::string(end) == "top", fit);
       }
+      fitLayers_.push_back(fit);
       for (const TLineLayout& extra : criterion->extraLines) {
         ReadRecord(extra, ("the last lines of the " + name).c_str());
       }
     }
     currentLayer_ = 0;
     return top;
+  }
+
+  // The limit of unit base resistance and the resistance factor of a
+  // parameter line, with their places.
+  void KeepBaseLimit(const TLineLayout& layout, const TValues& values, bool top, TFitLayer& fit) const {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+      const std::string name = layout[i].name;
+      if (name == "limit of unit base resistance QB") {
+        (top ? fit.baseLimitTop : fit.baseLimitBottom) = values[i].value_or(0);
+        fit.baseLimitItem = static_cast<int>(i) + 1;
+      } else if (name == "resistance factor for base resistance RB") {
+        fit.baseFactor = values[i].value_or(0);  // the bottom line's stands
+      }
+    }
+    (top ? fit.topLine : fit.bottomLine) = lastLine_;
   }
 
   void CheckTzDepths(const TDataFileLayout& layout) {
@@ -517,6 +553,8 @@ class TDataFileChecker {
   TUnitSystem units_ = TUnitSystem::English;
   TCriterionLayout earlierCriterion_;
   std::vector<TBaseZoneLayer> layers_;  // code and bottom of every layer read
+  std::vector<TFitLayer> fitLayers_;    // every layer read, for the loads it makes
+  double diameterStep_ = 0;             // DIAMINCR of the design-chart record
   std::vector<TDataFileProblem> problems_;
 };
 

@@ -89,8 +89,12 @@ void SetDesignMarksFromFiles(const std::filesystem::path& plotFile, const TPlotP
   } catch (const std::filesystem::filesystem_error&) {
     results.reset();
   }
-  if (results && results->units != (project.fUnits == 2 ? "SI" : "EN")) results.reset();
-  SetDesignMarks(graphs, project, results ? &*results : nullptr);
+  SetDesignMarksOf(graphs, project, results);
+}
+
+void SetDesignMarksOf(TMainGraphs& graphs, const TPlotProject& project, const std::optional<TResults>& results) {
+  const bool ofThisProject = results && results->units == (project.fUnits == 2 ? "SI" : "EN");
+  SetDesignMarks(graphs, project, ofThisProject ? &*results : nullptr);
 }
 
 }  // namespace orvex::frontend

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "main_graphs.h"
 #include "plot_project.h"
@@ -16,6 +17,10 @@ namespace orvex::frontend {
 
 // Replaces the design marks of every graph; `results` null clears them.
 void SetDesignMarks(TMainGraphs& graphs, const TPlotProject& project, const TResults* results);
+
+// The same from results read earlier; results in other units than the
+// project clear the marks.
+void SetDesignMarksOf(TMainGraphs& graphs, const TPlotProject& project, const std::optional<TResults>& results);
 
 // The same from the results file beside `plotFile`; a missing or unreadable
 // results file, or one in other units than the project, clears the marks.

@@ -371,20 +371,35 @@ void RefuseOversized(const std::filesystem::path& file) {
 
 }  // namespace
 
+TPlotDataTaken TakePlotData(const std::filesystem::path& PlotFile) {
+  TPlotDataTaken taken{PlotFile, std::nullopt, std::nullopt};
+  try {
+    RefuseOversized(PlotFile);
+    taken.words.emplace(PlotFile);
+  } catch (const EInOutError& error) {
+    taken.failure = error;
+  }
+  return taken;
+}
+
 bool ReadPlotData(const std::filesystem::path& PlotFile, bool ReportErrors, TPlotProject& project,
                   TMainGraphs& graphs, const TInformUser& inform) {
+  return ReadPlotData(TakePlotData(PlotFile), ReportErrors, project, graphs, inform);
+}
+
+bool ReadPlotData(TPlotDataTaken taken, bool ReportErrors, TPlotProject& project, TMainGraphs& graphs,
+                  const TInformUser& inform) {
   // The t-z flag belongs to this reading: an earlier file's curves are not this one's.
   graphs.showtzcurves = false;
   try {
-    RefuseOversized(PlotFile);
-    TWordReader reader(PlotFile);
-    PlotDataReading(reader, project, graphs).Run();
+    if (taken.failure) throw *taken.failure;
+    PlotDataReading(*taken.words, project, graphs).Run();
     graphs.ShowOutput = true;
     graphs.LastReadError.clear();
     return true;
   } catch (const EInOutError& error) {
     graphs.ShowOutput = false;
-    graphs.LastReadError = Details(PlotFile, error);
+    graphs.LastReadError = Details(taken.file, error);
     if (ReportErrors && inform) inform(std::string(kPlotReadFailed) + "\n\n" + graphs.LastReadError);
     return false;
   }

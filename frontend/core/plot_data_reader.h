@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "graph_model.h"
@@ -38,6 +39,23 @@ inline constexpr std::uintmax_t kMaxPlotDataBytes = 64u << 20;
 // go to graphs.LastReadError and, with ReportErrors, `inform` shows them.
 bool ReadPlotData(const std::filesystem::path& PlotFile, bool ReportErrors, TPlotProject& project,
                   TMainGraphs& graphs, const TInformUser& inform = {});
+
+// A plot data file taken whole at one moment, to be read into the graphs
+// later: a run takes it while it still holds its folder, so that the graphs
+// show that run's results even when another run of the same file has
+// replaced the file by the time they are read. Holds the file's words, or
+// why they could not be taken.
+struct TPlotDataTaken {
+  std::filesystem::path file;
+  std::optional<TWordReader> words;
+  std::optional<EInOutError> failure;
+};
+TPlotDataTaken TakePlotData(const std::filesystem::path& PlotFile);
+
+// ReadPlotData on what was taken; messages name the file it was taken from.
+// Pass a copy to keep what was taken for another reading.
+bool ReadPlotData(TPlotDataTaken taken, bool ReportErrors, TPlotProject& project, TMainGraphs& graphs,
+                  const TInformUser& inform = {});
 
 // Reads design chart number n (0-based) of NCHARTS = ntop: NDIAM = ntry lines
 // of NDATA = ndata points. A chart whose number is not below ntop is left as it was.

@@ -19,6 +19,18 @@ bool SetComputationMethod(TProgramData& project, int method) {
   return true;
 }
 
+bool MultipleLengthsOn(const TProgramData& project) { return project.METHOD != 1 && project.IPENT == 1; }
+
+bool DesignChartsOn(const TProgramData& project) { return project.IChart == 1; }
+
+bool MultipleLengthsAvailable(const TProgramData& project) {
+  return project.METHOD != 1 && (!DesignChartsOn(project) || MultipleLengthsOn(project));
+}
+
+bool DesignChartsAvailable(const TProgramData& project) {
+  return !MultipleLengthsOn(project) || DesignChartsOn(project);
+}
+
 void KeepOneOfLengthAndLoad(TProgramData& project, long double TProgramData::*given) {
   if (project.*given <= 0) return;
   if (given == &TProgramData::PD) project.LPD = 0;

@@ -19,6 +19,16 @@ void ShowResistanceFactorsOf(const TProgramData& project, TMainTables& tables);
 // when it was already so.
 bool SetComputationMethod(TProgramData& project, int method);
 
+// The Data menu's two ways of varying the shaft. Multiple lengths need a
+// given length (the data file drops them with a design load); design charts
+// are made for a given length or a design load alike. The two never go
+// together, yet each stays available while the project holds it, so that
+// what the file keeps can always be seen and turned off.
+bool MultipleLengthsOn(const TProgramData& project);  // as the data file keeps them
+bool DesignChartsOn(const TProgramData& project);
+bool MultipleLengthsAvailable(const TProgramData& project);
+bool DesignChartsAvailable(const TProgramData& project);
+
 // Only one of the proposed length PD and the design load LPD is given: a
 // positive value of `given` clears the other one.
 void KeepOneOfLengthAndLoad(TProgramData& project, long double TProgramData::*given);

@@ -1,10 +1,13 @@
 // Results the report cannot print. The report gives every result in a fixed
 // column; a value too wide for it comes out as asterisks and the run ends
 // with status 13. The shaft's geometry alone decides several of them (the
-// base diameter, the height and volume of the bell, the volume of concrete
-// down to the end of the profile), so the validation works them out the way
-// the engine does and refuses a shaft whose results could not be printed,
-// naming the inputs that make them so.
+// height and volume of the bell of every case; the base diameter and the
+// volume of concrete of the most efficient shaft, which is at least the
+// narrowest case's and its shortest row's), so the validation works them out
+// the way the engine does and refuses a shaft whose results could certainly
+// not be printed, naming the inputs that make them so. The most efficient
+// shaft is printed only when the profile reaches two base diameters and a
+// foot below a row of some case: without that certainty nothing is refused.
 #pragma once
 
 #include <optional>
@@ -15,13 +18,32 @@
 
 namespace orvex {
 
-// The inputs, as the data file gives them (feet or metres).
-struct TShaftInputs {
-  double minStem = 0;     // DSTART, record 4 item 1
-  double maxStem = 0;     // DIALIM, record 4 item 2 (0 = the minimum)
-  double ratio = 0;       // RATIO, record 4 item 3
-  double bellAngle = 0;   // BELANGL, record 4 item 4
-  double deepest = 0;     // the end of the profile, which the capacity table reaches
+// One soil layer as the data file gives it (feet or metres, lbs/ft² or kN/m²).
+struct TFitLayer {
+  int code = 0;
+  double top = 0;
+  double bottom = 0;
+  double baseLimitTop = 0;     // limit of unit base resistance QB on the top line,
+  double baseLimitBottom = 0;  // and on the bottom line; negative: imposed
+  double baseFactor = 1;       // resistance factor RB (the bottom line's stands)
+  int topLine = 0;             // the layer's parameter lines
+  int bottomLine = 0;
+  int baseLimitItem = 0;       // the item of the QB limit on both lines
+};
+
+struct TFitInputs {
+  double minStem = 0;          // DSTART, record 4 item 1
+  double maxStem = 0;          // DIALIM, record 4 item 2
+  double ratio = 0;            // RATIO
+  double bellAngle = 0;        // BELANGL
+  double topExclusion = 0;     // TOPLENG
+  double bottomExclusion = 0;  // BS
+  double baseSafetyFactor = 0; // FSB, record 5 item 5
+  bool uplift = false;         // KCYCL 2
+  bool lrfd = false;           // NLRFD 1
+  bool multipleLengths = false;  // IPENT: one diameter, several lengths
+  double diameterStep = 0;     // DIAMINCR when design charts give it, else 0
+  std::vector<TFitLayer> layers;
   TUnitSystem units = TUnitSystem::English;
 };
 
@@ -31,6 +53,28 @@ struct TFitProblem {
 };
 
 // One problem per result that does not fit, or none.
-std::vector<TFitProblem> ReportFitProblems(const TShaftInputs& shaft);
+std::vector<TFitProblem> ReportFitProblems(const TFitInputs& inputs);
+
+// What the fits of the report's columns share.
+namespace report_fit {
+
+// The largest value a fixed column of `width` characters with `decimals`
+// decimals shows (a positive value; the sign would need one more place).
+double Widest(int width, int decimals);
+// That value as a message gives it.
+std::string ShownWidest(int width, int decimals);
+// A value as a message gives it (6 significant digits).
+std::string Shown(double value);
+
+// The engine's bell, in feet and cubic yards; a ratio of 1 or less or an
+// angle outside 0 to 90 degrees is a straight shaft (base = stem).
+struct TBell {
+  double base = 0;
+  double height = 0;
+  double volume = 0;
+};
+TBell BellOf(double stemFeet, double ratio, double angle);
+
+}  // namespace report_fit
 
 }  // namespace orvex

@@ -15,6 +15,7 @@
 #include "run_guards.h"
 #include "run_pipeline.h"
 #include "test_support.h"
+#include "unchecked_run.h"
 
 namespace orvex {
 namespace {
@@ -23,16 +24,6 @@ namespace fs = std::filesystem;
 
 // The engine's statuses for a data file it cannot read.
 bool EngineRefused(int status) { return status == 12 || status == 13; }
-
-// The engine on its own, without the pipeline's validation in front of it.
-int32_t RunEngineAlone(const fs::path& data) {
-  const TRunFiles files = RunFilesOf(data);
-  TCurrentDirectoryGuard directory(files.Directory());
-  WriteNamesFile(files);
-  TDynamicLibrary engine((ExecutableDirectory() / kEngineLibraryName).string(), true);
-  const auto entry = reinterpret_cast<int32_t (*)(int32_t)>(engine.FindProcedure(kEngineEntryName));
-  return entry(kEngineRunCode);
-}
 
 TEST(DataFileCheckAgreement, CheckerAndEngineJudgeEveryFixtureAlike) {
   std::vector<fs::path> files;
@@ -57,7 +48,7 @@ TEST(DataFileCheckAgreement, CheckerAndEngineJudgeEveryFixtureAlike) {
         })) {
       continue;
     }
-    const int32_t status = RunEngineAlone(dir / source.filename().string());
+    const int32_t status = test::RunEngineUnchecked(dir / source.filename().string());
     if (!EngineRefused(status)) {
       continue;  // the checker may still flag values the engine reads but cannot use well
     }
@@ -118,7 +109,7 @@ TEST(DataFileCheckAgreement, CheckerAndEngineDrawTheSameEdges) {
     const fs::path data = dir / c.file;
     test::WriteFile(data, WithWord(test::Example(c.file), c.line, c.item, c.value));
     const std::vector<TDataFileProblem> errors = OnlyErrors(CheckDataFile(data));
-    const int32_t status = RunEngineAlone(data);
+    const int32_t status = test::RunEngineUnchecked(data);
     if (c.accepted) {
       EXPECT_TRUE(errors.empty()) << errors.front().message;
       EXPECT_FALSE(EngineRefused(status)) << test::ReadFile(RunFilesOf(data).runtime);

@@ -40,6 +40,38 @@ TEST(ProjectRules, APositiveLengthOrLoadClearsTheOther) {
   }
 }
 
+// Each way of varying the shaft is offered while it can apply or while the
+// project holds it; its check mark is what the data file keeps.
+TEST(ProjectRules, LengthOptionsStayAvailableWhileTheProjectHoldsThem) {
+  TMainTables tables;
+  auto project = TProgramData::Create(tables);
+  const struct {
+    int method, ipent, ichart;
+    bool lengthsOn, chartsOn, lengthsAvailable, chartsAvailable;
+  } cases[] = {
+      {2, 0, 0, false, false, true, true},
+      {2, 1, 0, true, false, true, false},
+      {2, 0, 1, false, true, false, true},
+      {1, 0, 0, false, false, false, true},
+      // Switched to a design load with charts on: they are kept, so they show.
+      {1, 0, 1, false, true, false, true},
+      // Multiple lengths are dropped with a design load: neither shown nor in the way.
+      {1, 1, 0, false, false, false, true},
+      // Both held (never written so, but a project may be edited into it): both can be turned off.
+      {2, 1, 1, true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    project->METHOD = c.method;
+    project->IPENT = c.ipent;
+    project->IChart = c.ichart;
+    SCOPED_TRACE(testing::Message() << "METHOD " << c.method << " IPENT " << c.ipent << " IChart " << c.ichart);
+    EXPECT_EQ(MultipleLengthsOn(*project), c.lengthsOn);
+    EXPECT_EQ(DesignChartsOn(*project), c.chartsOn);
+    EXPECT_EQ(MultipleLengthsAvailable(*project), c.lengthsAvailable);
+    EXPECT_EQ(DesignChartsAvailable(*project), c.chartsAvailable);
+  }
+}
+
 TEST(ResultAvailability, CurvesClearedToZerosAreNoCurves) {
   TGraphPlot graph;
   EXPECT_FALSE(HasCurves(graph));

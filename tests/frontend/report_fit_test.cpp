@@ -10,13 +10,14 @@
 namespace orvex {
 namespace {
 
-// The minimal sand file (40 ft of sand, a proposed length of 10 ft) with
-// another shaft record and proposed length.
-std::string SandWith(const std::string& shaft, const std::string& soil = "1 10 30 2 3") {
+// The minimal sand file with another shaft record, soil record and layer
+// line (1000 ft of sand unless told).
+std::string SandWith(const std::string& shaft, const std::string& soil = "1 10 30 2 3",
+                     const std::string& layer = "1 1000 ") {
   std::vector<std::string> lines = test::ReadLines(test::TestData("minimal_sand.ox8d"));
   lines[3] = shaft;
   lines[4] = soil;
-  lines[5] = "1 1000 ";
+  lines[5] = layer;
   std::string text;
   for (const std::string& l : lines) text += l + "\r\n";
   return text;
@@ -29,11 +30,12 @@ TEST(ReportFit, RefusesResultsTooWideForTheirColumnsNamingTheInputs) {
     int item;
     const char* says;
   } cases[] = {
-      // 40 ft stem, RATIO 5, a 1 degree bell: a 200 ft base, a bell 4583 ft high.
-      {"base diameter", SandWith("40 0 5 1 0 0 4000000"), 3, "the base diameter RATIO x"},
+      // 40 ft stem, RATIO 2.6 at 60 degrees: a 104 ft base, its zone inside the 1000 ft profile.
+      {"base diameter", SandWith("40 0 2.6 60 0 0 4000000"), 3, "the base diameter RATIO x"},
+      // 40 ft stem, RATIO 5, a 1 degree bell: a bell 4583 ft high of 2.2 million cu. yd.
       {"bell", SandWith("40 0 5 1 0 0 4000000"), 4, "makes a bell"},
-      {"concrete", SandWith("30 0 0 0 0 0 4000000", "1 10 900 2 3"), 1, "of concrete, more than the report"},
-      {"concrete of the widest stem", SandWith("3 30 0 0 0 0 4000000", "1 10 900 2 3"), 2, "maximum stem diameter"},
+      // 30 ft stem, a 99 ft base at 20 degrees: the bell alone holds 12,700 cu. yd.
+      {"concrete", SandWith("30 0 3.3 20 0 0 4000000"), 1, "of concrete, more than the report"},
   };
   for (const auto& c : cases) {
     bool found = false;
@@ -44,14 +46,23 @@ TEST(ReportFit, RefusesResultsTooWideForTheirColumnsNamingTheInputs) {
   }
 }
 
-TEST(ReportFit, ShaftsWhoseResultsFitPass) {
+// What the most efficient shaft prints is refused only when a case certainly
+// has a row: the profile must reach two base diameters and a foot below it.
+TEST(ReportFit, ShaftsWhoseResultsFitOrAreNeverPrintedPass) {
   for (const char* name : {"belled_shaft_ratio_2_at_30_degrees.ox8d", "minimal_sand.ox8d"}) {
     EXPECT_FALSE(HasErrors(CheckDataFile(test::TestData(name)))) << name;
   }
-  // Right below each column's width.
-  EXPECT_TRUE(ReportFitProblems({10, 0, 0, 0, 990, TUnitSystem::English}).empty());  // 2880 cu. yd
-  EXPECT_TRUE(ReportFitProblems({19.9, 0, 5, 75, 100, TUnitSystem::English}).empty());  // a 99.5 ft base
-  EXPECT_TRUE(ReportFitProblems({12, 0, 5, 75, 5, TUnitSystem::SI}).empty());  // 60 m base, 1 decimal in SI
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"a 30 ft shaft down to 900 ft: the shortest row holds 26 cu. yd", SandWith("30 0 0 0 0 0 4000000", "1 10 900 2 3")},
+      {"the narrowest of several stems decides", SandWith("3 30 0 0 0 0 4000000", "1 10 900 2 3")},
+      {"a 104 ft base whose zone the 100 ft profile never holds",
+       SandWith("40 0 2.6 60 0 0 4000000", "1 10 30 2 3", "1 100 ")},
+      {"a 99.5 ft base", SandWith("19.9 0 5 75 0 0 4000000")},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(HasErrors(CheckDataText(c.text))) << c.name;
 }
 
 }  // namespace

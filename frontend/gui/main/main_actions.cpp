@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "project_rules.h"
+
 namespace orvex::gui {
 
 namespace {
@@ -18,9 +20,8 @@ using frontend::TMainGraphs;
 using A = TMainActions;
 
 bool ForAsd(const TCommandState& s) { return s.project->NLRFD == 2; }
-// Multiple lengths and design charts need a given length, and never both.
-bool ForMultipleLengths(const TCommandState& s) { return s.project->METHOD != 1 && s.project->IChart == 0; }
-bool ForDesignCharts(const TCommandState& s) { return s.project->METHOD != 1 && s.project->IPENT == 0; }
+bool ForMultipleLengths(const TCommandState& s) { return frontend::MultipleLengthsAvailable(*s.project); }
+bool ForDesignCharts(const TCommandState& s) { return frontend::DesignChartsAvailable(*s.project); }
 bool WithDataFile(const TCommandState& s) { return s.dataFile; }
 bool WithRunNotes(const TCommandState& s) { return s.runNotes; }
 bool WithReport(const TCommandState& s) { return s.report; }

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "main/recent_files.h"
+#include "project_rules.h"
 #include "result_availability.h"
 
 namespace orvex::gui {
@@ -16,9 +17,8 @@ QString InitialCaption(const QString& caption, bool multipleLengths) {
 }
 
 void CheckDataItems(const TMainActions& a, const frontend::TProgramData& project) {
-  const bool lengthGiven = project.METHOD != 1;
-  a.multipleLengths->setChecked(lengthGiven && project.IPENT == 1);
-  a.designCharts->setChecked(lengthGiven && project.IChart == 1);
+  a.multipleLengths->setChecked(frontend::MultipleLengthsOn(project));
+  a.designCharts->setChecked(frontend::DesignChartsOn(project));
   a.englishUnits->setChecked(project.fUnits != 2);
   a.siUnits->setChecked(project.fUnits == 2);
   a.lrfd->setChecked(project.NLRFD == 1);

@@ -153,13 +153,13 @@ void TResultsPanel::ShowRun(const TRunOutcome& outcome) {
     warnings.append(QStringLiteral("The engine ended with status %1: %2")
                         .arg(result.status)
                         .arg(QString::fromStdString(EngineStatusText(result.status))));
-  for (const std::string& line : EngineErrorLines(result)) warnings.append(QString::fromStdString(line));
-  try {
-    const frontend::TResults results = frontend::ReadResultsFile(frontend::ResultsFileOf(result.files.report));
-    Fill(frontend::SummarizeResults(results, frontend::DesignLoadOf(session_.Project())));
-  } catch (const frontend::EResultsError& e) {
-    warnings.append(QStringLiteral("No capacity results to show: %1").arg(QString::fromStdString(e.what())));
-  }
+  // Taken while the run held its folder: another run of the same file may have written since.
+  const TRunOutputs& outputs = outcome.outputs;
+  for (const std::string& line : outputs.engineErrors) warnings.append(QString::fromStdString(line));
+  if (outputs.results)
+    Fill(frontend::SummarizeResults(*outputs.results, frontend::DesignLoadOf(session_.Project())));
+  else
+    warnings.append(QStringLiteral("No capacity results to show: %1").arg(QString::fromStdString(outputs.resultsError)));
   warnings_->setPlainText(warnings.join(QLatin1Char('\n')));
   copy_->setEnabled(true);
   show();

@@ -35,8 +35,8 @@ class TResultsPanel : public QDockWidget {
  public:
   TResultsPanel(TProjectSession& session, QMdiArea& area, QWidget* parent = nullptr);
 
-  // Fills the panel from a run that ended (the results file beside the data
-  // file, the data file's warnings, the engine's status) and shows it.
+  // Fills the panel from a run that ended (its results as read while it held
+  // its folder, the data file's warnings, the engine's status) and shows it.
   void ShowRun(const TRunOutcome& outcome);
   void Clear();
 

@@ -15,7 +15,7 @@
 #include "main/menu_enabling.h"
 #include "main/run_problems.h"
 #include "main/window_caption.h"
-#include "plot_project_of.h"
+#include "run_outputs.h"
 #include "problem_places.h"
 
 namespace orvex::gui {
@@ -60,11 +60,11 @@ void TMainWindow::OnRunFinished(const TRunOutcome& outcome) {
   }
   const orvex::TRunResult& result = *outcome.result;
   statusBar()->showMessage(QStringLiteral("Analysis %1.").arg(QString::fromStdString(orvex::EngineStatusText(result.status))));
-  prompts_->Inform(QString::fromStdString(orvex::RunEndMessage(result)));
+  prompts_->Inform(QString::fromStdString(outcome.outputs.endMessage));
   ClearResults();
-  if (result.plot) {
+  if (outcome.outputs.plot) {
     const auto inform = [this](const std::string& message) { prompts_->Inform(QString::fromStdString(message)); };
-    const bool shown = frontend::ReadPlotData(*result.plot, true, session_.Project(), session_.Graphs(), inform);
+    const bool shown = orvex::ReadRunPlotData(outcome.outputs, true, session_.Project(), session_.Graphs(), inform);
     session_.SetResultsShown(shown);
   }
   CloseChildWindows();

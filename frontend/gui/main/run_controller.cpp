@@ -7,8 +7,9 @@ namespace orvex::gui {
 namespace {
 
 TRunOutcome RunEngine(const std::filesystem::path& dataFile, const std::filesystem::path& engineDirectory,
-                      const orvex::TRunHooks& hooks) {
+                      orvex::TRunHooks hooks) {
   TRunOutcome outcome;
+  hooks.whileLocked = [&outcome](const orvex::TRunResult& result) { outcome.outputs = orvex::TakeRunOutputs(result); };
   try {
     outcome.result = orvex::RunDataFile(dataFile, engineDirectory, hooks);
   } catch (const orvex::EInvalidDataFile& e) {

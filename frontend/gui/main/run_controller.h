@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "run_outputs.h"
 #include "run_pipeline.h"
 
 namespace orvex::gui {
@@ -18,6 +19,9 @@ struct TRunOutcome {
   std::optional<orvex::TRunResult> result;  // set when the engine ran
   QString error;                            // why it did not, to show
   std::vector<orvex::TDataFileProblem> problems;  // why the data file was refused
+  // What the run wrote, read while it still held its folder: another run of
+  // the same file may replace the files as soon as it lets go.
+  orvex::TRunOutputs outputs;
 };
 
 class TRunController : public QObject {

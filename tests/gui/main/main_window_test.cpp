@@ -6,8 +6,10 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "gui_test_support.h"
 #include "main_window_fixture.h"
 #include "main/window_caption.h"
+#include "project_rules.h"
 
 namespace orvex::test {
 namespace {
@@ -233,6 +235,38 @@ TEST_F(MainWindowTest, MenusFollowTheProject) {
   EXPECT_EQ(items.size() - items.indexOf(a.windowSeparator) - 1, window->MdiArea().subWindowList().size());
   EXPECT_GE(window->MdiArea().subWindowList().size(), 2);
   EXPECT_TRUE(a.windowSeparator->isVisible());
+}
+
+// A design load keeps the design charts the project holds: the Data menu shows
+// them checked and lets them be turned off, and the saved file asks for them.
+TEST_F(MainWindowTest, DesignChartsStayInTheDataMenuWithADesignLoad) {
+  CopyExample("si-belled-lrfd.ox8d");
+  window->OpenNamedFile(Q(dir / "si-belled-lrfd.ox8d"));
+  const gui::TMainActions& a = window->Actions();
+  a.specifyLoad->trigger();
+  frontend::TProgramData& project = window->Session().Project();
+  ASSERT_EQ(project.METHOD, 1);
+  project.LPD = 2000;
+  frontend::KeepOneOfLengthAndLoad(project, &frontend::TProgramData::LPD);
+  window->Session().MarkChanged();
+
+  OpenMenu(*window, a.dataMenu);
+  EXPECT_TRUE(a.specifyLoad->isChecked());
+  EXPECT_TRUE(a.designCharts->isVisible());
+  EXPECT_TRUE(a.designCharts->isEnabled());
+  EXPECT_TRUE(a.designCharts->isChecked());
+  EXPECT_FALSE(a.multipleLengths->isEnabled());  // multiple lengths need a given length
+  a.dataMenu->popup(window->mapToGlobal(QPoint(60, 30)));
+  SaveScreenshot(*a.dataMenu, "main_window_data_menu_design_load_with_charts");
+  a.dataMenu->hide();
+
+  ASSERT_TRUE(window->FileSave());
+  const QStringList options = QString::fromStdString(ReadFile(dir / "si-belled-lrfd.ox8d"))
+                                  .split(QStringLiteral("\r\n"))
+                                  .at(2)
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  EXPECT_EQ(options.at(0), "1");  // METHOD
+  EXPECT_EQ(options.at(7), "1");  // IChart, as the menu shows it
 }
 
 }  // namespace
