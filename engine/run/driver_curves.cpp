@@ -1,7 +1,9 @@
 #include "run/driver_curves.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "base/in_order_parallel.h"
 #include "output/curve_report.h"
 #include "output/design_chart_report.h"
 #include "settlement/design_charts.h"
@@ -84,10 +86,35 @@ void AdditionalCurves(RunContext& ctx, const CapacityRun& run, const CurveUnits&
   scratch.additionalWritten = true;
 }
 
-// The three runs of a shaft whose tip lies in soil. With a single case the
-// curve report, its scratch file and the detailed listing get the curves.
-bool LoadTransferRuns(RunContext& ctx, const SettlementCase& shaft, bool single, const CurveUnits& units,
-                      PlotCase& plotCase, PlotScratch& scratch) {
+using BoundOutcomes = std::vector<InOrderOutcome<BoundRun>>;
+
+// The load-settlement runs of every analysed shaft whose tip lies in soil,
+// three bounds each, are independent analyses: they are made on the cores
+// before anything is written, and written in order as they would have been
+// made one after another. first[c] is where case c's runs begin, or -1.
+BoundOutcomes AllBoundRuns(const Problem& p, const std::vector<std::optional<SettlementCase>>& shafts, bool single,
+                           std::vector<int>& first) {
+  struct Job {
+    const SettlementCase* shaft;
+    CurveBound bound;
+  };
+  std::vector<Job> jobs;
+  first.assign(shafts.size(), -1);
+  for (size_t c = 0; c < shafts.size(); ++c) {
+    if (!shafts[c] || !UsesLoadTransfer(shafts[c]->tipCriterion)) continue;
+    first[c] = static_cast<int>(jobs.size());
+    for (CurveBound bound : kAllBounds) jobs.push_back({&*shafts[c], bound});
+  }
+  const std::vector<float> settlements = DefinedSettlements(p);
+  return RunInOrderParallel<BoundRun>(
+      jobs.size(), [&](size_t j) { return RunBound(*jobs[j].shaft, jobs[j].bound, settlements, single); });
+}
+
+// The three runs of a shaft whose tip lies in soil, as made by AllBoundRuns.
+// With a single case the curve report, its scratch file and the detailed
+// listing get the curves.
+bool LoadTransferRuns(RunContext& ctx, const SettlementCase& shaft, InOrderOutcome<BoundRun>* runs, bool single,
+                      const CurveUnits& units, PlotCase& plotCase, PlotScratch& scratch) {
   const Problem& p = ctx.problem;
   const std::vector<float> settlements = DefinedSettlements(p);
   const float diameter = shaft.curves.stemDiameter;
@@ -96,8 +123,9 @@ bool LoadTransferRuns(RunContext& ctx, const SettlementCase& shaft, bool single,
     listing.Open(kTzDataFile);
     Write(listing, TzDataOpeningLines());
   }
-  for (CurveBound bound : kAllBounds) {
-    const BoundRun run = RunBound(shaft, bound, settlements, single);
+  for (size_t b = 0; b < std::size(kAllBounds); ++b) {
+    const CurveBound bound = kAllBounds[b];
+    const BoundRun& run = Joined(runs[b]);
     if (run.curves.failure.status != 0) {
       Refuse(ctx, run.curves.failure);
       return false;
@@ -225,13 +253,20 @@ CurveResults RunCurvesAndCharts(RunContext& ctx, const CapacityRun& run, const s
     Write(ctx.curveScratch, QwCurveDataHeadingLines());
     Write(ctx.curve, TzCurveDataHeadingLines());
   }
+  std::vector<std::optional<SettlementCase>> shafts;
+  for (const AnalysedCase& c : run.cases) shafts.push_back(AnalysedShaft(ctx, c));
+  std::vector<int> firstRun;
+  BoundOutcomes boundRuns = AllBoundRuns(p, shafts, single, firstRun);
+
   std::vector<PlotCase> plotCases;
   bool anyBounds = false;
-  for (const AnalysedCase& c : run.cases) {
+  for (size_t i = 0; i < run.cases.size(); ++i) {
+    const AnalysedCase& c = run.cases[i];
     PlotCase plotCase = CapacityPoints(p, c);
-    if (const std::optional<SettlementCase> shaft = AnalysedShaft(ctx, c)) {
-      if (UsesLoadTransfer(shaft->tipCriterion)) {
-        if (!LoadTransferRuns(ctx, *shaft, single, units, plotCase, scratch)) return results;
+    if (const std::optional<SettlementCase>& shaft = shafts[i]) {
+      if (firstRun[i] >= 0) {
+        InOrderOutcome<BoundRun>* runs = &boundRuns[static_cast<size_t>(firstRun[i])];
+        if (!LoadTransferRuns(ctx, *shaft, runs, single, units, plotCase, scratch)) return results;
       } else {
         RockRelation(ctx, c, *shaft, plotCase);
       }

@@ -1,12 +1,9 @@
 #include "settlement/design_charts.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
-#include <thread>
 
-#include "base/fixed_format.h"
+#include "base/in_order_parallel.h"
 
 namespace orvex::engine {
 namespace {
@@ -62,8 +59,6 @@ struct LengthOutcome {
   std::vector<SettlementLoad> loads;
   std::vector<UnconvergedSegment> unconverged;
   CurveFailure failure;
-  long long starredFields = 0;  // fields starred while formatting its warnings
-  std::exception_ptr error;
 };
 
 LengthOutcome AnalyseLength(const DesignChartGrid& grid, const ChartCaseSource& source,
@@ -90,38 +85,6 @@ LengthOutcome AnalyseLength(const DesignChartGrid& grid, const ChartCaseSource& 
   return out;
 }
 
-// The lengths of one diameter are independent analyses: they are shared out
-// among the machine's cores, each thread taking the next length not yet
-// taken, and the outcomes are kept by length, so that they are joined in
-// order exactly as one thread would have made them.
-std::vector<LengthOutcome> AnalyseLengths(const DesignChartGrid& grid, const ChartCaseSource& source,
-                                          const SettlementShaft& shaft, const DiameterCapacity& capacity) {
-  std::vector<LengthOutcome> outcomes(grid.lengths.size());
-  std::atomic<size_t> next{0};
-  const auto work = [&] {
-    // Each length's starred fields are counted apart and added when the
-    // outcomes are joined in order; the thread's own count stays as it was.
-    const long long starredBefore = fmt::StarredFields();
-    for (size_t l = next++; l < outcomes.size(); l = next++) {
-      try {
-        outcomes[l] = AnalyseLength(grid, source, shaft, capacity, grid.lengths[l]);
-      } catch (...) {
-        outcomes[l].error = std::current_exception();
-      }
-      outcomes[l].starredFields = fmt::StarredFields() - starredBefore;
-      fmt::ResetStarredFields();
-      fmt::AddStarredFields(starredBefore);
-    }
-  };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t helpers = std::min<size_t>(cores, outcomes.size()) - (outcomes.empty() ? 0 : 1);
-  std::vector<std::thread> threads;
-  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-  return outcomes;
-}
-
 }  // namespace
 
 DesignCharts ComputeDesignCharts(const DesignChartGrid& grid, const ChartCaseSource& source,
@@ -129,15 +92,24 @@ DesignCharts ComputeDesignCharts(const DesignChartGrid& grid, const ChartCaseSou
   DesignCharts charts;
   charts.grid = grid;
   charts.cells.resize(grid.settlements.size() * grid.diameters.size() * grid.lengths.size());
+  // The capacity of each diameter, then every length of every diameter, are
+  // independent analyses, shared out among the cores.
+  const size_t lengthCount = grid.lengths.size();
+  std::vector<InOrderOutcome<DiameterCapacity>> capacities = RunInOrderParallel<DiameterCapacity>(
+      grid.diameters.size(), [&](size_t d) { return source.capacity(grid.diameters[d]); });
+  std::vector<InOrderOutcome<LengthOutcome>> outcomes =
+      RunInOrderParallel<LengthOutcome>(grid.diameters.size() * lengthCount, [&](size_t job) {
+        const InOrderOutcome<DiameterCapacity>& capacity = capacities[job / lengthCount];
+        // A diameter whose capacity failed is never joined past its capacity.
+        if (capacity.error) return LengthOutcome{};
+        return AnalyseLength(grid, source, shaft, capacity.value, grid.lengths[job % lengthCount]);
+      });
   for (size_t d = 0; d < grid.diameters.size(); ++d) {
-    const DiameterCapacity capacity = source.capacity(grid.diameters[d]);
-    std::vector<LengthOutcome> outcomes = AnalyseLengths(grid, source, shaft, capacity);
+    Joined(capacities[d]);
     // Joined in order: the charts end at the first refused curve, as if the
     // lengths after it had never been analysed.
-    for (size_t l = 0; l < outcomes.size(); ++l) {
-      LengthOutcome& outcome = outcomes[l];
-      fmt::AddStarredFields(outcome.starredFields);
-      if (outcome.error) std::rethrow_exception(outcome.error);
+    for (size_t l = 0; l < lengthCount; ++l) {
+      LengthOutcome& outcome = Joined(outcomes[d * lengthCount + l]);
       if (outcome.failure.status != 0) {
         charts.failure = std::move(outcome.failure);
         return charts;

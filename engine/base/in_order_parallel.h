@@ -1,0 +1,64 @@
+// Independent analyses shared out among the machine's cores and joined in
+// order, so that what they write is exactly what one thread would write.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <thread>
+#include <vector>
+
+#include "base/fixed_format.h"
+
+namespace orvex::engine {
+
+// The outcome of one item, with what its thread did on the side: the fields
+// starred while it formatted numbers, and the exception it ended with.
+template <class T>
+struct InOrderOutcome {
+  T value{};
+  long long starredFields = 0;
+  std::exception_ptr error;
+};
+
+// Runs work(i) for every i below count, each thread taking the next item not
+// yet taken; the calling thread works too. The starred-field count of every
+// thread stays as it was: each item's count is kept with its outcome.
+template <class T, class Work>
+std::vector<InOrderOutcome<T>> RunInOrderParallel(std::size_t count, const Work& work) {
+  std::vector<InOrderOutcome<T>> outcomes(count);
+  std::atomic<std::size_t> next{0};
+  const auto worker = [&] {
+    const long long starredBefore = fmt::StarredFields();
+    for (std::size_t i = next++; i < count; i = next++) {
+      try {
+        outcomes[i].value = work(i);
+      } catch (...) {
+        outcomes[i].error = std::current_exception();
+      }
+      outcomes[i].starredFields = fmt::StarredFields() - starredBefore;
+      fmt::ResetStarredFields();
+      fmt::AddStarredFields(starredBefore);
+    }
+  };
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t helpers = count == 0 ? 0 : std::min(cores, count) - 1;
+  std::vector<std::thread> threads;
+  threads.reserve(helpers);
+  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(worker);
+  worker();
+  for (std::thread& t : threads) t.join();
+  return outcomes;
+}
+
+// Joins one outcome, in order: its starred fields count against this thread,
+// and its exception is thrown here, where one thread would have thrown it.
+template <class T>
+T& Joined(InOrderOutcome<T>& outcome) {
+  fmt::AddStarredFields(outcome.starredFields);
+  if (outcome.error) std::rethrow_exception(outcome.error);
+  return outcome.value;
+}
+
+}  // namespace orvex::engine
