@@ -212,16 +212,21 @@ class TDataFileChecker {
 
   TFitInputs FitInputs(const TValues& options, const TValues& shaft, const TValues& soil, bool multipleLengths,
                        bool designChart) const {
+    // The records of the earlier formats are shorter: a missing item reads as
+    // not given.
+    const auto at = [](const TValues& values, size_t item) {
+      return item < values.size() ? values[item] : std::nullopt;
+    };
     TFitInputs inputs;
-    inputs.minStem = shaft[0].value_or(0);
-    inputs.maxStem = shaft[1].value_or(0);
-    inputs.ratio = shaft[2].value_or(0);
-    inputs.bellAngle = shaft[3].value_or(0);
-    inputs.topExclusion = shaft[4].value_or(0);
-    inputs.bottomExclusion = shaft[5].value_or(0);
-    inputs.baseSafetyFactor = soil[4].value_or(0);
-    inputs.uplift = options[1] == 2.0;
-    inputs.lrfd = options[5] == 1.0;
+    inputs.minStem = at(shaft, 0).value_or(0);
+    inputs.maxStem = at(shaft, 1).value_or(0);
+    inputs.ratio = at(shaft, 2).value_or(0);
+    inputs.bellAngle = at(shaft, 3).value_or(0);
+    inputs.topExclusion = at(shaft, 4).value_or(0);
+    inputs.bottomExclusion = at(shaft, 5).value_or(0);
+    inputs.baseSafetyFactor = at(soil, 4).value_or(0);
+    inputs.uplift = at(options, 1) == 2.0;
+    inputs.lrfd = at(options, 5) == 1.0;
     inputs.multipleLengths = multipleLengths;
     inputs.diameterStep = designChart ? diameterStep_ : 0;
     inputs.layers = fitLayers_;
