@@ -6,8 +6,8 @@
 #include <QRubberBand>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
+#include "common/wheel_zoom.h"
 #include "general_real_text.h"
 
 namespace orvex::gui {
@@ -125,8 +125,7 @@ void TPlotCanvas::wheelEvent(QWheelEvent* event) {
     event->ignore();
     return;
   }
-  // A fifth in or out per notch.
-  const long double factor = std::pow(0.8L, eighths / 120.0L);
+  const long double factor = WheelSpanFactor(eighths);
   const render::TPlotMapping map(layout.areas.graph, view_->current, graph_.fXOnTop);
   view_->current.x = render::ZoomAbout(map.ValueX(at.x()), factor, view_->current.x, view_->full.x);
   view_->current.y = render::ZoomAbout(map.ValueY(at.y()), factor, view_->current.y, view_->full.y);

@@ -20,6 +20,7 @@
 
 #include "common/project_session.h"
 #include "common/user_message.h"
+#include "common/wheel_zoom.h"
 #include "number_text.h"
 #include "page_context.h"
 #include "program_data.h"
@@ -375,9 +376,8 @@ void TDlgBlock::Wheel(QWheelEvent* event) {
     event->ignore();
     return;
   }
-  // A notch away from the user shrinks what the window spans by a fifth, as
-  // in the graphs; towards the user it grows back.
-  const double factor = std::pow(0.8, -eighths / 120.0);
+  // The zoom grows as the span the window shows shrinks.
+  const double factor = static_cast<double>(1 / WheelSpanFactor(eighths));
   const QPointF at = event->position();
   ZoomAbout(view_, factor, at.x(), at.y(), gl_->width(), gl_->height());
   event->accept();
