@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace orvex::engine::fmt {
@@ -10,9 +11,15 @@ namespace {
 // Per thread: the window runs the engine off its own thread.
 thread_local long long starredFields = 0;
 
-std::string Stars(int w) {
+void AppendStars(std::string& out, int w) {
   ++starredFields;
-  return std::string(w > 0 ? static_cast<size_t>(w) : 0, '*');
+  out.append(w > 0 ? static_cast<size_t>(w) : 0, '*');
+}
+
+std::string Stars(int w) {
+  std::string out;
+  AppendStars(out, w);
+  return out;
 }
 
 std::string RightAlign(const std::string& body, int w) {
@@ -20,10 +27,10 @@ std::string RightAlign(const std::string& body, int w) {
   return std::string(static_cast<size_t>(w) - body.size(), ' ') + body;
 }
 
-// Adds one unit to the last digit of a string of decimal digits; returns true
+// Adds one unit to the last digit of a run of decimal digits; returns true
 // when the carry runs out of the front (999 -> 000).
-bool IncrementDigits(std::string& digits) {
-  for (size_t i = digits.size(); i-- > 0;) {
+bool IncrementDigits(char* digits, size_t count) {
+  for (size_t i = count; i-- > 0;) {
     if (digits[i] == '9') {
       digits[i] = '0';
     } else {
@@ -40,84 +47,150 @@ constexpr int kGuardDigits = 40;
 // Digits beyond the rounding digit that settle the rounding at once unless
 // they read 500, as they do for an exact half and a value just beside one.
 constexpr int kQuickDigits = 3;
+// Room for the longest text of a field: the digits of a double's integer part
+// and the guard digits of any field that can fit a line.
+constexpr size_t kTextRoom = 512;
 
 // |x| written by to_chars (the exact binary value, rounded halves to even, as
 // printf does) with `kept` digits after the point, then the digits beyond that
 // round it halves away from zero by the first of them: three more (quick),
 // unless those read 500, as for an exact half or a value just beside one;
 // then `guarded` digits after the point, enough to tell them apart. Empty
-// when the text does not fit.
-std::string DigitsBeyond(double magnitude, std::chars_format format, int kept, int guarded) {
-  char buffer[512];
+// when the text does not fit `buffer`.
+std::string_view DigitsBeyond(double magnitude, std::chars_format format, int kept, int guarded,
+                              char (&buffer)[kTextRoom]) {
   for (const int precision : {kept + kQuickDigits, guarded}) {
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, format, precision);
+    const auto [end, ec] = std::to_chars(buffer, buffer + kTextRoom, magnitude, format, precision);
     if (ec != std::errc()) return {};
     const std::string_view text(buffer, static_cast<size_t>(end - buffer));
     const size_t digitsEnd = format == std::chars_format::scientific ? text.find('e') : text.size();
-    if (precision == guarded || text.substr(digitsEnd - kQuickDigits, kQuickDigits) != "500") {
-      return std::string(text);
-    }
+    if (precision == guarded || text.substr(digitsEnd - kQuickDigits, kQuickDigits) != "500") return text;
   }
   return {};
 }
 
-}  // namespace
-
-std::string F(double x, int w, int d) {
-  if (w <= 0) return {};
-  if (!std::isfinite(x) || d < 0) return Stars(w);
-  const bool negative = std::signbit(x);
-  const std::string text = DigitsBeyond(std::fabs(x), std::chars_format::fixed, d, d + kGuardDigits);
-  if (text.empty()) return Stars(w);
-  const size_t point = text.find('.');
-  std::string digits = text.substr(0, point) + text.substr(point + 1, static_cast<size_t>(d));
-  const char next = text[point + 1 + static_cast<size_t>(d)];
-  if (next >= '5' && IncrementDigits(digits)) digits.insert(digits.begin(), '1');
-  std::string intPart = digits.substr(0, digits.size() - static_cast<size_t>(d));
-  std::string fracPart = digits.substr(digits.size() - static_cast<size_t>(d));
-  // Strip leading zeros of the integer part; a lone zero is optional.
-  size_t firstNonZero = intPart.find_first_not_of('0');
-  intPart = firstNonZero == std::string::npos ? "" : intPart.substr(firstNonZero);
-  const bool isZero = intPart.empty() && fracPart.find_first_not_of('0') == std::string::npos;
-  // A value that rounds to zero prints without a minus sign.
-  const std::string sign = (negative && !isZero) ? "-" : "";
-  std::string body = intPart + "." + fracPart;
-  if (intPart.empty()) {
-    const bool roomForZero = static_cast<int>(sign.size() + body.size()) < w;
-    if (roomForZero || d == 0) body = "0" + body;
-  }
-  return RightAlign(sign + body, w);
+// The first `count` significant digits of `magnitude` exactly, the digit
+// after them and the decimal exponent of the first; false when the expansion
+// does not fit.
+bool ExactDigits(double magnitude, size_t count, char* digits, char& next, int& exponent) {
+  char text[kTextRoom];
+  const int d = static_cast<int>(count);
+  const std::string_view expansion = DigitsBeyond(magnitude, std::chars_format::scientific, d - 1, d + kGuardDigits, text);
+  if (expansion.empty()) return false;
+  // "m.mmm…e±xx": the mantissa's digits without the point.
+  const size_t ePos = expansion.find('e');
+  digits[0] = expansion[0];
+  expansion.substr(2, count - 1).copy(digits + 1, count - 1);
+  next = expansion[count + 1];
+  int written = 0;
+  std::from_chars(expansion.data() + ePos + 2, expansion.data() + expansion.size(), written);
+  exponent = expansion[ePos + 1] == '-' ? -written : written;
+  return true;
 }
 
-std::string E(double x, int w, int d) {
-  if (w <= 0) return {};
-  if (!std::isfinite(x) || d <= 0) return Stars(w);
+// Appends `body` (a sign, an optional leading zero, then `rest`) right-aligned
+// in w columns, or w asterisks when it does not fit.
+void AppendAligned(std::string& out, int w, bool minus, bool leadingZero, std::string_view rest) {
+  const size_t size = (minus ? 1 : 0) + (leadingZero ? 1 : 0) + rest.size();
+  if (size > static_cast<size_t>(w)) return AppendStars(out, w);
+  out.append(static_cast<size_t>(w) - size, ' ');
+  if (minus) out.push_back('-');
+  if (leadingZero) out.push_back('0');
+  out.append(rest);
+}
+
+}  // namespace
+
+void AppendF(std::string& out, double x, int w, int d) {
+  if (w <= 0) return;
+  if (!std::isfinite(x) || d < 0) return AppendStars(out, w);
+  const bool negative = std::signbit(x);
+  char text[kTextRoom];
+  const std::string_view expansion = DigitsBeyond(std::fabs(x), std::chars_format::fixed, d, d + kGuardDigits, text);
+  if (expansion.empty()) return AppendStars(out, w);
+  // The integer digits, the point and the kept decimals, with room for a
+  // carry out of the front: "[carry]iii.ddd".
+  const size_t point = expansion.find('.');
+  const size_t decimals = static_cast<size_t>(d);
+  char body[kTextRoom + 2];
+  char* const digits = body + 1;
+  expansion.copy(digits, point);
+  expansion.substr(point + 1, decimals).copy(digits + point, decimals);
+  size_t count = point + decimals;
+  char* first = digits;
+  if (expansion[point + 1 + decimals] >= '5' && IncrementDigits(digits, count)) {
+    *--first = '1';
+    ++count;
+  }
+  // The integer part loses its leading zeros; a lone zero is optional.
+  size_t intDigits = count - decimals;
+  while (intDigits > 0 && *first == '0') {
+    ++first;
+    --intDigits;
+  }
+  const std::string_view fraction(first + intDigits, decimals);
+  const bool isZero = intDigits == 0 && fraction.find_first_not_of('0') == std::string_view::npos;
+  // A value that rounds to zero prints without a minus sign.
+  const bool minus = negative && !isZero;
+  // Make room for the point between the integer digits and the decimals.
+  std::memmove(first + intDigits + 1, first + intDigits, decimals);
+  first[intDigits] = '.';
+  const std::string_view rest(first, intDigits + 1 + decimals);
+  bool leadingZero = false;
+  if (intDigits == 0) {
+    const bool roomForZero = (minus ? 1 : 0) + rest.size() < static_cast<size_t>(w);
+    leadingZero = roomForZero || d == 0;
+  }
+  AppendAligned(out, w, minus, leadingZero, rest);
+}
+
+void AppendE(std::string& out, double x, int w, int d) {
+  if (w <= 0) return;
+  if (!std::isfinite(x) || d <= 0) return AppendStars(out, w);
   const bool negative = std::signbit(x) && x != 0.0;
-  std::string digits;
+  // ".ddd…" then the exponent "E±nn", or "±nnn" without the E.
+  char rest[kTextRoom + 8];
+  rest[0] = '.';
+  char* const digits = rest + 1;
+  const size_t count = static_cast<size_t>(d);
   int exponent = 0;
   if (x == 0.0) {
-    digits.assign(static_cast<size_t>(d), '0');
+    if (count > kTextRoom) return AppendStars(out, w);
+    std::memset(digits, '0', count);
   } else {
-    const std::string text = DigitsBeyond(std::fabs(x), std::chars_format::scientific, d - 1, d + kGuardDigits);
-    if (text.empty()) return Stars(w);
-    const size_t ePos = text.find('e');
-    const std::string mantissa = text.substr(0, 1) + text.substr(2, ePos - 2);
-    exponent = std::stoi(text.substr(ePos + 1)) + 1;  // 0.d1d2… form
-    digits = mantissa.substr(0, static_cast<size_t>(d));
-    if (mantissa[static_cast<size_t>(d)] >= '5' && IncrementDigits(digits)) {
-      digits = "1" + std::string(static_cast<size_t>(d) - 1, '0');
+    char next = '0';
+    const double absolute = std::fabs(x);
+    if (!ExactDigits(absolute, count, digits, next, exponent)) return AppendStars(out, w);
+    ++exponent;  // 0.d1d2… form
+    if (next >= '5' && IncrementDigits(digits, count)) {
+      digits[0] = '1';
       ++exponent;
     }
   }
   const int magnitude = std::abs(exponent);
   // Two exponent digits after an E, three without one (Ew.d with a large exponent).
-  if (magnitude > 999) return Stars(w);
-  const std::string exp = (magnitude <= 99 ? "E" : "") + std::string(1, exponent < 0 ? '-' : '+') +
-                          I(magnitude, magnitude <= 99 ? 2 : 3, magnitude <= 99 ? 2 : 3);
-  const std::string sign = negative ? "-" : "";
-  std::string body = "." + digits + exp;
-  if (static_cast<int>(sign.size() + body.size()) < w) body = "0" + body;
-  return RightAlign(sign + body, w);
+  if (magnitude > 999) return AppendStars(out, w);
+  char* e = digits + count;
+  if (magnitude <= 99) *e++ = 'E';
+  *e++ = exponent < 0 ? '-' : '+';
+  if (magnitude > 99) *e++ = static_cast<char>('0' + magnitude / 100);
+  *e++ = static_cast<char>('0' + magnitude / 10 % 10);
+  *e++ = static_cast<char>('0' + magnitude % 10);
+  const std::string_view body(rest, static_cast<size_t>(e - rest));
+  const bool leadingZero = (negative ? 1 : 0) + body.size() < static_cast<size_t>(w);
+  AppendAligned(out, w, negative, leadingZero, body);
+}
+
+std::string F(double x, int w, int d) {
+  std::string out;
+  AppendF(out, x, w, d);
+  return out;
+}
+
+std::string E(double x, int w, int d) {
+  std::string out;
+  AppendE(out, x, w, d);
+  return out;
 }
 
 std::string I(long long n, int w, int m) {

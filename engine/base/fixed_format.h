@@ -19,6 +19,10 @@ namespace orvex::engine::fmt {
 std::string F(double x, int w, int d);
 std::string E(double x, int w, int d);
 std::string I(long long n, int w, int m = 0);
+// F and E appended to a line being built, without a string of their own:
+// the listings write tens of thousands of fields.
+void AppendF(std::string& out, double x, int w, int d);
+void AppendE(std::string& out, double x, int w, int d);
 std::string A(std::string_view s, int w);
 // n blanks (the X edit descriptor).
 std::string X(int n);

@@ -154,6 +154,9 @@ std::vector<std::string> TzDataLines(CurveBound bound, float diameterFt, float l
   const CurveUnits english;
   std::vector<std::string> lines = CurveSetLines(bound, diameterFt, lengthFt, english);
   Append(lines, TzCurveTableLines(side, english));
+  size_t rows = 0;
+  for (const auto& point : run.points) rows += 8 + point.segments.size();
+  lines.reserve(lines.size() + rows);
   for (const auto& point : run.points) {
     lines.push_back("");
     lines.push_back("ASSUMED TIP MOVEMENT        TIP   LOAD");
@@ -165,11 +168,13 @@ std::vector<std::string> TzDataLines(CurveBound bound, float diameterFt, float l
     lines.push_back("   (IN.)   (PSI)    (LBS)     (LBS)      (LBS)   (IN.)      (IN.)     (IN.)");
     for (const auto& s : point.segments) {
       std::string row;
+      row.reserve(80);
       for (float v : {s.midDepth, s.unitTransfer, s.transfer, s.topLoad, s.midLoad, s.shortening, s.topMovement,
                       s.midMovement}) {
-        row += fmt::X(1) + fmt::E(v, 9, 2);
+        row.push_back(' ');
+        fmt::AppendE(row, v, 9, 2);
       }
-      lines.push_back(row);
+      lines.push_back(std::move(row));
     }
   }
   return lines;

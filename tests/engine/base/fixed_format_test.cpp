@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -129,7 +130,12 @@ std::string ExactE(double x, int d) {
     ++exponent;
   }
   char exp[16];
-  std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  // A three-digit exponent takes the place of the E.
+  if (std::abs(exponent) > 99) {
+    std::snprintf(exp, sizeof exp, "%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  } else {
+    std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  }
   return (std::signbit(x) ? "-0." : "0.") + digits + exp;
 }
 
@@ -145,6 +151,9 @@ std::vector<double> RoundingSamples() {
     values.push_back(std::nextafter(values[i], 1.0e9));
     values.push_back(static_cast<double>(static_cast<float>(values[i])));
   }
+  // The smallest doubles, whose exponents take three digits.
+  values.push_back(std::numeric_limits<double>::denorm_min());
+  values.push_back(std::numeric_limits<double>::min());
   std::mt19937 random(2017);
   std::uniform_real_distribution<float> mantissa(1.0f, 10.0f);
   std::uniform_int_distribution<int> exponent(-8, 8);
