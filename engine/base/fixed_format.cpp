@@ -1,8 +1,13 @@
 #include "base/fixed_format.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace orvex::engine::fmt {
@@ -69,6 +74,119 @@ std::string_view DigitsBeyond(double magnitude, std::chars_format format, int ke
   return {};
 }
 
+// The compilers we build with have 128-bit integers; products of a mantissa
+// and a power of ten need them.
+__extension__ typedef unsigned __int128 Wide;
+constexpr int kWideBits = 128;
+
+constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
+  std::array<uint64_t, 20> powers{};
+  uint64_t power = 1;
+  for (uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+int BitWidth(Wide n) {
+  const auto high = static_cast<uint64_t>(n >> 64);
+  return static_cast<int>(high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<uint64_t>(n)));
+}
+
+// `magnitude` × 10^k cut to a whole number, and whether what was cut off is
+// at least a half, worked out exactly in integers from the binary value;
+// false when the numbers do not fit 128 bits or the whole number 64. Most
+// fields of the report are settled so, without the long expansion.
+bool ScaleExactly(double magnitude, int k, uint64_t& whole, bool& halfOrMore) {
+  if (k <= -static_cast<int>(kPowersOfTen.size()) || k >= static_cast<int>(kPowersOfTen.size())) return false;
+  int binaryExponent = 0;
+  const double fraction = std::frexp(magnitude, &binaryExponent);
+  auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, std::numeric_limits<double>::digits));
+  if (mantissa == 0) {
+    whole = 0;
+    halfOrMore = false;
+    return true;
+  }
+  // magnitude = mantissa × 2^shift
+  int shift = binaryExponent - std::numeric_limits<double>::digits;
+  const int zeros = std::countr_zero(mantissa);
+  mantissa >>= zeros;
+  shift += zeros;
+  Wide numerator = mantissa;
+  Wide denominator = 1;
+  if (k >= 0) {
+    numerator *= kPowersOfTen[static_cast<size_t>(k)];
+  } else {
+    denominator = kPowersOfTen[static_cast<size_t>(-k)];
+  }
+  if (shift >= 0) {
+    if (BitWidth(numerator) + shift >= kWideBits) return false;
+    numerator <<= shift;
+  } else {
+    if (BitWidth(denominator) - shift >= kWideBits) return false;
+    denominator <<= -shift;
+  }
+  const Wide quotient = numerator / denominator;
+  if (quotient > std::numeric_limits<uint64_t>::max()) return false;
+  const Wide remainder = numerator - quotient * denominator;
+  whole = static_cast<uint64_t>(quotient);
+  halfOrMore = remainder >= denominator - remainder;
+  return true;
+}
+
+// Writes n in exactly `count` digits, leading zeros included.
+void WriteDigits(uint64_t n, size_t count, char* digits) {
+  for (size_t i = count; i-- > 0; n /= 10) digits[i] = static_cast<char>('0' + n % 10);
+}
+
+// The first `count` significant digits of `magnitude`, rounded, and the
+// exponent of the 0.d1d2… form, worked out in integers; false when they do
+// not fit, and the expansion decides.
+bool QuickScientificDigits(double magnitude, size_t count, char* digits, int& exponent) {
+  if (count >= kPowersOfTen.size()) return false;
+  const int significant = static_cast<int>(count);
+  // The estimate of the decimal exponent may be one off at a power of ten.
+  int k = significant - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+  uint64_t whole = 0;
+  bool halfOrMore = false;
+  for (int tries = 0;; ++tries) {
+    if (tries == 3 || !ScaleExactly(magnitude, k, whole, halfOrMore)) return false;
+    if (whole >= kPowersOfTen[count]) {
+      --k;
+    } else if (whole < kPowersOfTen[count - 1]) {
+      ++k;
+    } else {
+      break;
+    }
+  }
+  exponent = significant - k;
+  if (halfOrMore && ++whole == kPowersOfTen[count]) {
+    whole = kPowersOfTen[count - 1];
+    ++exponent;
+  }
+  WriteDigits(whole, count, digits);
+  return true;
+}
+
+// The digits of `magnitude` rounded to d decimals, at least d + 1 of them
+// (the integer part's zero included), worked out in integers; false when they
+// do not fit, and the expansion decides.
+bool QuickFixedDigits(double magnitude, int d, char* digits, size_t& count) {
+  uint64_t whole = 0;
+  bool halfOrMore = false;
+  if (!ScaleExactly(magnitude, d, whole, halfOrMore)) return false;
+  if (halfOrMore) {
+    if (whole == std::numeric_limits<uint64_t>::max()) return false;
+    ++whole;
+  }
+  count = std::max(static_cast<size_t>(d) + 1, static_cast<size_t>(whole == 0 ? 1 : std::log10(whole) + 1));
+  // log10 may round a power of ten just below it: make sure every digit fits.
+  while (count < kPowersOfTen.size() && whole >= kPowersOfTen[count]) ++count;
+  WriteDigits(whole, count, digits);
+  return true;
+}
+
 // The first `count` significant digits of `magnitude` exactly, the digit
 // after them and the decimal exponent of the first; false when the expansion
 // does not fit.
@@ -99,29 +217,42 @@ void AppendAligned(std::string& out, int w, bool minus, bool leadingZero, std::s
   out.append(rest);
 }
 
+// The digits of `magnitude` rounded to d decimals from its exact expansion,
+// at least d + 1 of them; false when the expansion does not fit.
+bool ExactFixedDigits(double magnitude, int d, char* digits, size_t& count) {
+  char text[kTextRoom];
+  const std::string_view expansion = DigitsBeyond(magnitude, std::chars_format::fixed, d, d + kGuardDigits, text);
+  if (expansion.empty()) return false;
+  const size_t point = expansion.find('.');
+  if (point == std::string_view::npos) return false;
+  const size_t decimals = static_cast<size_t>(d);
+  expansion.copy(digits, point);
+  expansion.substr(point + 1, decimals).copy(digits + point, decimals);
+  count = point + decimals;
+  if (expansion[point + 1 + decimals] >= '5' && IncrementDigits(digits, count)) {
+    std::memmove(digits + 1, digits, count);
+    digits[0] = '1';
+    ++count;
+  }
+  return true;
+}
+
 }  // namespace
 
 void AppendF(std::string& out, double x, int w, int d) {
   if (w <= 0) return;
   if (!std::isfinite(x) || d < 0) return AppendStars(out, w);
   const bool negative = std::signbit(x);
-  char text[kTextRoom];
-  const std::string_view expansion = DigitsBeyond(std::fabs(x), std::chars_format::fixed, d, d + kGuardDigits, text);
-  if (expansion.empty()) return AppendStars(out, w);
-  // The integer digits, the point and the kept decimals, with room for a
-  // carry out of the front: "[carry]iii.ddd".
-  const size_t point = expansion.find('.');
-  const size_t decimals = static_cast<size_t>(d);
-  char body[kTextRoom + 2];
-  char* const digits = body + 1;
-  expansion.copy(digits, point);
-  expansion.substr(point + 1, decimals).copy(digits + point, decimals);
-  size_t count = point + decimals;
-  char* first = digits;
-  if (expansion[point + 1 + decimals] >= '5' && IncrementDigits(digits, count)) {
-    *--first = '1';
-    ++count;
+  const double magnitude = std::fabs(x);
+  // The integer digits and the kept decimals, with room for a carry out of
+  // the front and for the point.
+  char digits[kTextRoom + 2];
+  size_t count = 0;
+  if (!QuickFixedDigits(magnitude, d, digits, count) && !ExactFixedDigits(magnitude, d, digits, count)) {
+    return AppendStars(out, w);
   }
+  const size_t decimals = static_cast<size_t>(d);
+  char* first = digits;
   // The integer part loses its leading zeros; a lone zero is optional.
   size_t intDigits = count - decimals;
   while (intDigits > 0 && *first == '0') {
@@ -160,11 +291,13 @@ void AppendE(std::string& out, double x, int w, int d) {
   } else {
     char next = '0';
     const double absolute = std::fabs(x);
-    if (!ExactDigits(absolute, count, digits, next, exponent)) return AppendStars(out, w);
-    ++exponent;  // 0.d1d2… form
-    if (next >= '5' && IncrementDigits(digits, count)) {
-      digits[0] = '1';
-      ++exponent;
+    if (!QuickScientificDigits(absolute, count, digits, exponent)) {
+      if (!ExactDigits(absolute, count, digits, next, exponent)) return AppendStars(out, w);
+      ++exponent;  // 0.d1d2… form
+      if (next >= '5' && IncrementDigits(digits, count)) {
+        digits[0] = '1';
+        ++exponent;
+      }
     }
   }
   const int magnitude = std::abs(exponent);
