@@ -204,7 +204,9 @@ class TDataFileChecker {
     }
     // Results the report could not print, as far as the inputs alone decide them.
     if (!HasErrors(problems_) && profileEnd) {
-      const TFitInputs fit = FitInputs(options, shaft, soil, multipleLengths, designChart);
+      TFitInputs fit = FitInputs(options, shaft, soil, multipleLengths, designChart);
+      fit.shaftLine = shaftLine;
+      fit.soilLine = soilLine;
       for (TFitProblem& problem : ReportFitProblems(fit)) Problem(shaftLine, problem.item, std::move(problem.message));
       for (TLoadFitProblem& problem : LoadFitProblems(fit)) Problem(problem.line, problem.item, std::move(problem.message));
     }
@@ -225,6 +227,10 @@ class TDataFileChecker {
     inputs.topExclusion = at(shaft, 4).value_or(0);
     inputs.bottomExclusion = at(shaft, 5).value_or(0);
     inputs.baseSafetyFactor = at(soil, 4).value_or(0);
+    inputs.sideSafetyFactor = at(soil, 3).value_or(0);
+    inputs.waterTable = at(soil, 1).value_or(0);
+    inputs.upliftFactor = at(options, 2).value_or(0);
+    if (at(options, options_item::kMethod) == 2.0) inputs.proposedLength = at(soil, 2);
     inputs.uplift = at(options, 1) == 2.0;
     inputs.lrfd = at(options, 5) == 1.0;
     inputs.multipleLengths = multipleLengths;
@@ -313,30 +319,48 @@ class TDataFileChecker {
         const TValues parameters =
             ReadRecord(criterion->parameters, ("the " + std::string(end) + " parameter line of the " + name).c_str());
         CheckRockModulus(*criterion, parameters);
-        KeepBaseLimit(criterion->parameters, parameters, std::string(end) == "top", fit);
+        KeepFitValues(criterion->parameters, parameters, std::string(end) == "top", fit);
+      }
+      for (const TLineLayout& extra : criterion->extraLines) {
+        KeepFitValues(extra, ReadRecord(extra, ("the last lines of the " + name).c_str()), std::nullopt, fit);
       }
       fitLayers_.push_back(fit);
-      for (const TLineLayout& extra : criterion->extraLines) {
-        ReadRecord(extra, ("the last lines of the " + name).c_str());
-      }
     }
     currentLayer_ = 0;
     return top;
   }
 
-  // The limit of unit base resistance and the resistance factor of a
-  // parameter line, with their places.
-  void KeepBaseLimit(const TLineLayout& layout, const TValues& values, bool top, TFitLayer& fit) const {
-    for (std::size_t i = 0; i < layout.size(); ++i) {
+  // The values of a layer's line that decide results the report may not
+  // print, with their places: `top` tells a parameter line's end; the last
+  // lines (the adhesion factors) name their own.
+  void KeepFitValues(const TLineLayout& layout, const TValues& values, std::optional<bool> top, TFitLayer& fit) const {
+    const auto end = [&](double& atTop, double& atBottom) -> double& { return top.value_or(true) ? atTop : atBottom; };
+    for (std::size_t i = 0; i < layout.size() && i < values.size(); ++i) {
       const std::string name = layout[i].name;
+      const double value = values[i].value_or(0);
       if (name == "limit of unit base resistance QB") {
-        (top ? fit.baseLimitTop : fit.baseLimitBottom) = values[i].value_or(0);
+        end(fit.baseLimitTop, fit.baseLimitBottom) = value;
         fit.baseLimitItem = static_cast<int>(i) + 1;
       } else if (name == "resistance factor for base resistance RB") {
-        fit.baseFactor = values[i].value_or(0);  // the bottom line's stands
+        fit.baseFactor = value;  // the bottom line's stands
+      } else if (name == "resistance factor for side resistance RS") {
+        fit.sideFactor = value;  // likewise
+      } else if (name == "limit of unit side resistance QS") {
+        end(fit.sideLimitTop, fit.sideLimitBottom) = value;
+      } else if (name == "socket diameter") {
+        end(fit.socketTop, fit.socketBottom) = value;
+      } else if (name == "cohesion") {
+        end(fit.cohesionTop, fit.cohesionBottom) = value;
+        fit.cohesionItem = static_cast<int>(i) + 1;
+      } else if (name == "SPT blow count N") {
+        end(fit.blowsTop, fit.blowsBottom) = value;
+      } else if (name == "adhesion factor alpha at the top") {
+        fit.alphaTop = value;
+      } else if (name == "adhesion factor alpha at the bottom") {
+        fit.alphaBottom = value;
       }
     }
-    (top ? fit.topLine : fit.bottomLine) = lastLine_;
+    if (top) (*top ? fit.topLine : fit.bottomLine) = lastLine_;
   }
 
   void CheckTzDepths(const TDataFileLayout& layout) {

@@ -1,16 +1,21 @@
-// Loads the report cannot print. A negative limit of unit base resistance
-// imposes its magnitude wherever the base rests in its layer, whatever the
-// ground gives; so the base resistance of the shortest shaft of every case,
-// and with it the loads and the capacity per volume of concrete printed for
-// it, follow from the inputs alone. The validation works out the least they
-// can be, the way the engine computes them, and refuses the inputs whose
-// loads would certainly be too wide for their fixed columns (which ends a run
-// with status 13), naming the limit that imposes them.
+// Loads the report cannot print. Some loads follow from the inputs alone: a
+// negative limit of unit base resistance imposes its magnitude wherever the
+// base rests in its layer, whatever the ground gives; a pulled shaft's weight
+// stands in for its base resistance; and the side resistance of a clay is its
+// adhesion factor times its strength, foot by foot. The validation works out
+// the least the loads, and with them the capacity per volume of concrete, can
+// be in the rows the engine certainly computes and prints (every case's first
+// row, and the row of a proposed length), the way the engine computes them,
+// and refuses the inputs whose loads would certainly be too wide for their
+// fixed columns (which ends a run with status 13), naming the input that
+// makes them so.
 //
 // Only certainties are refused: a base resting even partly on a layer whose
 // base resistance the ground decides (a positive limit only caps it), or on
-// strong rock, which the engine averages apart, is left to the run; a run
-// whose result still does not fit names the column, the case and the inputs.
+// strong rock, which the engine averages apart, is left to the run, as is side
+// resistance above which other ground may take some away (a submerged sand
+// lighter than water does); a run whose result still does not fit names the
+// column, the case and the inputs.
 #pragma once
 
 #include <optional>

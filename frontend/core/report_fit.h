@@ -6,8 +6,10 @@
 // narrowest case's and its shortest row's), so the validation works them out
 // the way the engine does and refuses a shaft whose results could certainly
 // not be printed, naming the inputs that make them so. The most efficient
-// shaft is printed only when the profile reaches two base diameters and a
-// foot below a row of some case: without that certainty nothing is refused.
+// shaft is printed only when the profile reaches the base's averaging zone
+// (two base diameters, or two socket diameters of strong rock under the tip)
+// and a foot below a row of some case: without that certainty nothing is
+// refused.
 #pragma once
 
 #include <optional>
@@ -29,6 +31,22 @@ struct TFitLayer {
   int topLine = 0;             // the layer's parameter lines
   int bottomLine = 0;
   int baseLimitItem = 0;       // the item of the QB limit on both lines
+  // Strong rock: the socket diameter, top and bottom (0: the base's), which
+  // sets the depth of ground averaged under a tip in the layer.
+  double socketTop = 0;
+  double socketBottom = 0;
+  // Clay and clay shale: what their side resistance is made of, top and
+  // bottom, as the data file gives them.
+  double cohesionTop = 0;
+  double cohesionBottom = 0;
+  double blowsTop = 0;
+  double blowsBottom = 0;
+  double alphaTop = 0;         // adhesion factor; 0 at both ends: estimated
+  double alphaBottom = 0;
+  double sideLimitTop = 0;     // limit of unit side resistance QS; 0: none,
+  double sideLimitBottom = 0;  // negative: none either
+  double sideFactor = 1;       // resistance factor RS (the bottom line's stands)
+  int cohesionItem = 0;        // the item of the cohesion on both lines
 };
 
 struct TFitInputs {
@@ -39,6 +57,12 @@ struct TFitInputs {
   double topExclusion = 0;     // TOPLENG
   double bottomExclusion = 0;  // BS
   double baseSafetyFactor = 0; // FSB, record 5 item 5
+  double sideSafetyFactor = 0; // FST, record 5 item 4
+  double waterTable = 0;       // WTD, record 5 item 2
+  double upliftFactor = 1;     // RCYCL, record 3 item 3
+  std::optional<double> proposedLength;  // PD, record 5 item 3, when the length is given
+  int shaftLine = 0;           // the lines of records 4 and 5
+  int soilLine = 0;
   bool uplift = false;         // KCYCL 2
   bool lrfd = false;           // NLRFD 1
   bool multipleLengths = false;  // IPENT: one diameter, several lengths
