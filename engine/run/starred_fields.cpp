@@ -1,18 +1,27 @@
 #include "run/starred_fields.h"
 
+#include <algorithm>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 namespace orvex::engine {
 
 namespace {
 
+// A banner of the report: words between runs of asterisks, no number
+// ("*****WARNING*****", "*** NEED ANOTHER SOIL LAYER ***").
+bool IsBanner(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  const std::size_t last = line.find_last_not_of(" \r");
+  return first != std::string::npos && line[first] == '*' && line[last] == '*' &&
+         line.find_first_of("0123456789") == std::string::npos;
+}
+
 // A field of asterisks inside a line of text: a run of at least five that is
-// not the whole line (the report's banners are made of asterisks), or NaN.
+// not the whole line or a banner, or NaN.
 std::size_t StarredAt(const std::string& line) {
-  if (line.find("ERROR") != std::string::npos || line.find("NEED ANOTHER") != std::string::npos) {
-    return std::string::npos;
-  }
+  if (IsBanner(line) || line.find("ERROR") != std::string::npos) return std::string::npos;
   const std::size_t nan = line.find("NaN");
   if (nan != std::string::npos) return nan;
   const std::size_t stars = line.find("*****");
@@ -34,12 +43,11 @@ std::string Trimmed(const std::string& text) {
 std::string HeadingOver(const std::string& heading, std::size_t at) {
   for (std::size_t i = at; i < at + 9 && i < heading.size(); ++i) {
     if (heading[i] == ' ' || (i > 0 && heading[i - 1] != ' ')) continue;
-    std::string word = heading.substr(i, heading.find(' ', i) - i);
-    if (word == "LRFD") {
-      const std::size_t next = heading.find_first_not_of(' ', i + word.size());
-      if (next != std::string::npos) word += " " + heading.substr(next, heading.find(' ', next) - next);
-    }
-    return word;
+    const std::string_view line(heading);
+    const std::string_view word = line.substr(i, line.find(' ', i) - i);
+    const std::size_t next = line.find_first_not_of(' ', i + word.size());
+    if (word != "LRFD" || next == std::string_view::npos) return std::string(word);
+    return std::string(word) + " " + std::string(line.substr(next, line.find(' ', next) - next));
   }
   for (std::size_t i = at; i < at + 9 && i < heading.size(); ++i) {
     if (heading[i] == ' ') continue;
@@ -85,10 +93,20 @@ std::string FirstStarredField(const std::string& reportPath) {
     }
     // The most efficient shaft is any case's: it follows the last case, which it need not be.
     if (line.find("THE MOST EFFICIENT SHAFT") != std::string::npos) part = "THE MOST EFFICIENT SHAFT";
+    // The design charts follow everything else; a table of theirs per settlement.
+    if (line.find("DESIGN CHART CURVES") != std::string::npos) part = "THE DESIGN CHARTS";
+    if (const std::size_t found = line.find("- SETTLEMENT,"); found != std::string::npos && part.starts_with("THE DESIGN")) {
+      part = "THE DESIGN CHARTS, SETTLEMENT " + Trimmed(line.substr(found + 13));
+    }
     const std::size_t at = StarredAt(line);
     if (at == std::string::npos) continue;
     std::string where = "REPORT LINE " + std::to_string(i + 1);
     if (!part.empty()) where += ", " + part;
+    // The row's first value, the length or depth, unless it is the starred one.
+    std::string row = Trimmed(line.substr(0, at));
+    if (row.empty()) row = Trimmed(line);
+    row.resize(std::min(row.size(), row.find(' ')));
+    if (part.starts_with("THE DESIGN")) return where + ", TOP LOAD IN THE ROW " + row + InputsOf("QU");
     if (const std::size_t equals = line.find('='); equals != std::string::npos && equals < at) {
       const std::string label = Trimmed(line.substr(0, equals));
       return where + ", " + label + InputsOf(label);
@@ -101,9 +119,8 @@ std::string FirstStarredField(const std::string& reportPath) {
       if (lines[h].find("CASE ANALYZED") != std::string::npos) break;
       if (lines[h].find("LENGTH") == std::string::npos) continue;
       const std::string column = HeadingOver(lines[h], at);
-      const std::string row = Trimmed(line);
       if (!column.empty()) where += ", COLUMN " + column;
-      return where + " IN THE ROW " + row.substr(0, row.find(' ')) + InputsOf(column);
+      return where + " IN THE ROW " + row + InputsOf(column);
     }
     return where;
   }

@@ -44,6 +44,16 @@ TEST(StarredFields, NameTheLineTheCaseAndTheColumn) {
        "QB LIMITS) AND THE VOLUME OF CONCRETE (THE STEM DIAMETER AND THE LENGTH)"},
       {"not a number", "      DEPTH       =      NaN  FT.\n", "REPORT LINE 1, DEPTH"},
       {"banners only", banner + "   *********** NEED ANOTHER SOIL LAYER ************\n" + "*************\n", ""},
+      {"design chart after the most efficient shaft",
+       " THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE  APPEARS TO BE THE FOLLOWING ONE:\n"
+       "     DESIGN CHART CURVES\n     -------------------\n\n     - SETTLEMENT,    0.7894 M\n\n"
+       "   LENGTH          DIAMETER, M\n     (M)      3.45\n                   TOP LOAD, KN\n    66.52*********\n",
+       "REPORT LINE 10, THE DESIGN CHARTS, SETTLEMENT 0.7894 M, TOP LOAD IN THE ROW 66.52; IT COMES FROM THE SIDE AND "
+       "BASE RESISTANCE (THE STRENGTHS, QS AND QB LIMITS) AND THE DIAMETERS"},
+      {"field after a warning banner",
+       "*****************WARNING*********************\n  QU/VOLUME OF CONCRETE  =******* TONS/CU.YD.\n",
+       "REPORT LINE 2, QU/VOLUME OF CONCRETE; IT COMES FROM THE CAPACITY (THE STRENGTHS, QS AND QB LIMITS) AND THE "
+       "VOLUME OF CONCRETE (THE STEM DIAMETER AND THE LENGTH)"},
   };
   for (const auto& c : cases) {
     test::WriteFile(dir / "report.ox8o", c.report);
