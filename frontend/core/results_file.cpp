@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string_view>
 
 namespace orvex::frontend {
@@ -10,36 +10,45 @@ namespace {
 
 // Splits the text into records and each record into its words, as views of
 // the text: the results of a large job run to hundreds of thousands of words.
+// A record is split only when it is read: the key alone tells a summary
+// which records it passes over.
 class Parser {
  public:
-  Parser(const std::string& text, std::string fileName) : text_(text), file_(std::move(fileName)) {}
+  Parser(std::string_view text, std::string fileName) : text_(text), file_(std::move(fileName)) {}
 
-  // The next record's words; false at the end of the text.
+  // The next record and its key; false at the end of the text.
   bool Next() {
     if (position_ >= text_.size()) return false;
     size_t end = text_.find('\n', position_);
     if (end == std::string_view::npos) end = text_.size();
-    std::string_view line = text_.substr(position_, end - position_);
+    line_ = text_.substr(position_, end - position_);
     position_ = end + 1;
     ++lineNumber_;
-    words_.clear();
-    for (size_t i = 0; i < line.size();) {
-      while (i < line.size() && IsSpace(line[i])) ++i;
-      const size_t start = i;
-      while (i < line.size() && !IsSpace(line[i])) ++i;
-      if (i > start) words_.push_back(line.substr(start, i - start));
-    }
+    split_ = false;
+    size_t i = 0;
+    key_ = NextWord(i);
+    keyEnd_ = i;
     return true;
   }
-  std::string_view Key() const { return words_.empty() ? std::string_view() : words_.front(); }
-  void Expect(const char* key, size_t count) {
+  std::string_view Key() const { return key_; }
+  // The word after the key, without splitting the record.
+  std::string_view FirstValue() const {
+    size_t i = keyEnd_;
+    return NextWord(i);
+  }
+  void ExpectKey(const char* key) const {
     if (Key() != key) Fail(1, std::string("the record ") + key);
+  }
+  void Expect(const char* key, size_t count) {
+    ExpectKey(key);
+    Split();
     if (words_.size() != count + 1) Fail(words_.size() < count + 1 ? words_.size() : count + 2,
                                          std::to_string(count) + " values after " + key);
   }
-  double Real(size_t item) const {
+  // The words below are those of a record that Expect has checked.
+  double Real(size_t item) const { return RealOf(words_[item], item); }
+  double RealOf(std::string_view word, size_t item) const {
     double value = 0;
-    const std::string_view word = words_[item];
     const auto r = std::from_chars(word.data(), word.data() + word.size(), value);
     if (r.ec != std::errc() || r.ptr != word.data() + word.size()) Fail(item + 1, "a number");
     return value;
@@ -68,10 +77,31 @@ class Parser {
   // The white space of the C locale, as the records are written.
   static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
+  // The word of the record at or after `i`, which is left past it; empty at its end.
+  std::string_view NextWord(size_t& i) const {
+    while (i < line_.size() && IsSpace(line_[i])) ++i;
+    const size_t start = i;
+    while (i < line_.size() && !IsSpace(line_[i])) ++i;
+    return line_.substr(start, i - start);
+  }
+  void Split() {
+    if (split_) return;
+    words_.clear();
+    for (size_t i = 0; i < line_.size();) {
+      const std::string_view word = NextWord(i);
+      if (!word.empty()) words_.push_back(word);
+    }
+    split_ = true;
+  }
+
   std::string_view text_;
   size_t position_ = 0;
   std::string file_;
   int lineNumber_ = 0;
+  std::string_view line_;
+  std::string_view key_;
+  size_t keyEnd_ = 0;
+  bool split_ = false;
   std::vector<std::string_view> words_;
 };
 
@@ -127,7 +157,33 @@ TDesignChart ReadChart(Parser& p) {
   return chart;
 }
 
-TResultCase ReadCase(Parser& p) {
+// A summary passes over the charts, checking only that every record is there.
+void SkipChart(Parser& p) {
+  p.Expect("CHART", 3);
+  p.Real(1);
+  Count(p, 2, 1000);
+  const size_t lengths = Count(p, 3, 10000);
+  p.NextOrCutShort("the record CHART-DIAMETERS");
+  p.ExpectKey("CHART-DIAMETERS");
+  for (size_t l = 0; l < lengths; ++l) {
+    p.NextOrCutShort("the record CHART-ROW");
+    p.ExpectKey("CHART-ROW");
+  }
+}
+
+void ReadRow(Parser& p, TResultCase& c) {
+  p.Expect("ROW", 14);
+  TResultRow r;
+  r.depth = p.Real(1);
+  r.layer = p.Integer(2);
+  r.criterion = p.Integer(3);
+  double* reals[] = {&r.unitSide, &r.qs,  &r.unitBase,   &r.qb,         &r.qu,          &r.qbd,
+                     &r.qdn,      &r.designSide, &r.designBase, &r.designTotal, &r.quPerVolume};
+  for (size_t i = 0; i < std::size(reals); ++i) *reals[i] = p.Real(i + 4);
+  c.rows.push_back(r);
+}
+
+TResultCase ReadCase(Parser& p, TResultsExtent extent) {
   TResultCase c;
   p.Expect("CASE", 3);
   c.number = p.Integer(1);
@@ -159,15 +215,13 @@ TResultCase ReadCase(Parser& p) {
       c.baseZone.push_back({p.Integer(1), p.Integer(2), p.Integer(3), p.Real(4)});
       continue;
     }
-    p.Expect("ROW", 14);
-    TResultRow r;
-    r.depth = p.Real(1);
-    r.layer = p.Integer(2);
-    r.criterion = p.Integer(3);
-    double* reals[] = {&r.unitSide, &r.qs,  &r.unitBase,   &r.qb,         &r.qu,          &r.qbd,
-                       &r.qdn,      &r.designSide, &r.designBase, &r.designTotal, &r.quPerVolume};
-    for (size_t i = 0; i < std::size(reals); ++i) *reals[i] = p.Real(i + 4);
-    c.rows.push_back(r);
+    if (extent == TResultsExtent::kWhole) {
+      ReadRow(p, c);
+      continue;
+    }
+    // A summary keeps the first row at the length where the case ends.
+    p.ExpectKey("ROW");
+    if (c.ended && c.rows.empty() && p.RealOf(p.FirstValue(), 1) == c.length) ReadRow(p, c);
   }
 }
 
@@ -179,7 +233,7 @@ std::filesystem::path ResultsFileOf(const std::filesystem::path& dataFile) {
   return path;
 }
 
-TResults ParseResults(const std::string& text, const std::string& fileName) {
+TResults ParseResults(std::string_view text, const std::string& fileName, TResultsExtent extent) {
   Parser p(text, fileName);
   TResults results;
   p.NextOrCutShort("the line ORVEX-RESULTS 1");
@@ -205,7 +259,11 @@ TResults ParseResults(const std::string& text, const std::string& fileName) {
     p.NextOrCutShort("a CASE, BEST, CHART or END record");
     if (p.Key() == "END") return results;
     if (p.Key() == "CHART") {
-      results.charts.push_back(ReadChart(p));
+      if (extent == TResultsExtent::kWhole) {
+        results.charts.push_back(ReadChart(p));
+      } else {
+        SkipChart(p);
+      }
       continue;
     }
     if (p.Key() == "BEST") {
@@ -213,16 +271,29 @@ TResults ParseResults(const std::string& text, const std::string& fileName) {
       results.best = TBestShaft{p.Real(1), p.Real(2), p.Real(3), p.Real(4), p.Real(5), p.Real(6)};
       continue;
     }
-    results.cases.push_back(ReadCase(p));
+    results.cases.push_back(ReadCase(p, extent));
   }
 }
 
-TResults ReadResultsFile(const std::filesystem::path& file) {
+TResults ReadResultsFile(const std::filesystem::path& file, TResultsExtent extent) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw EResultsError(file.string() + ": cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseResults(text.str(), file.string());
+  // Read at once into a string of the file's size: a large job's file is
+  // most of a megabyte, which a stream grown piece by piece copies over and
+  // over.
+  std::string text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0 && in) {
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), size);
+    text.resize(static_cast<size_t>(in.gcount()));
+  } else {
+    in.clear();
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return ParseResults(text, file.string(), extent);
 }
 
 }  // namespace orvex::frontend
