@@ -1,5 +1,6 @@
 #include "run/results_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +24,14 @@ float AsEntered(float value) {
 }
 
 // Appends the records to one text, word by word, without a string for each
-// word or record: a large job writes hundreds of thousands of words.
+// word or record: a large job writes hundreds of thousands of words. Written
+// to a file, the text goes out a block of whole records at a time, so that
+// the same small buffer serves the whole file.
 struct Writer {
   const Problem& p;
   std::string text;
+  TextFile* file = nullptr;
+  static constexpr size_t kBlock = 32 * 1024;
 
   // A record starts with its key; every further word is appended with its blank.
   void Key(std::string_view key) { text += key; }
@@ -47,7 +52,14 @@ struct Writer {
     const auto result = std::to_chars(buffer + 1, buffer + sizeof buffer, value);
     text.append(buffer, result.ptr);
   }
-  void End() { text += '\n'; }
+  void End() {
+    text += '\n';
+    if (file != nullptr && text.size() >= kBlock) Flush();
+  }
+  void Flush() {
+    if (file != nullptr) file->Lines(text);
+    text.clear();
+  }
   void Record(std::string_view line) {
     text += line;
     End();
@@ -136,17 +148,8 @@ size_t ExpectedSize(const CapacityRun& run, const CurveResults* curves) {
   return size;
 }
 
-}  // namespace
-
-std::string ResultsFileName(const std::string& reportName) {
-  std::filesystem::path path(reportName);
-  path.replace_extension(".ox8s");
-  return path.string();
-}
-
-std::string ResultsText(const Problem& p, const CapacityRun& run, const CurveResults* curves) {
-  Writer w{p, {}};
-  w.text.reserve(ExpectedSize(run, curves));
+void WriteRecords(Writer& w, const CapacityRun& run, const CurveResults* curves) {
+  const Problem& p = w.p;
   w.Record("ORVEX-RESULTS 1");
   w.Record(p.isSI() ? "UNITS SI" : "UNITS EN");
   w.Record(p.isSI() ? "UNIT-NAMES M KN KN/SQ.M CU.M" : "UNIT-NAMES FT TONS TSF CU.YDS");
@@ -221,6 +224,20 @@ std::string ResultsText(const Problem& p, const CapacityRun& run, const CurveRes
   }
   if (curves != nullptr && curves->charts) w.Charts(*curves->charts);
   w.Record("END");
+}
+
+}  // namespace
+
+std::string ResultsFileName(const std::string& reportName) {
+  std::filesystem::path path(reportName);
+  path.replace_extension(".ox8s");
+  return path.string();
+}
+
+std::string ResultsText(const Problem& p, const CapacityRun& run, const CurveResults* curves) {
+  Writer w{p, {}, nullptr};
+  w.text.reserve(ExpectedSize(run, curves));
+  WriteRecords(w, run, curves);
   return std::move(w.text);
 }
 
@@ -230,9 +247,10 @@ bool WriteResultsFile(const std::string& path, const Problem& problem, const Cap
   {
     TextFile out;
     if (!out.Open(temporary)) return false;
-    const std::string text = ResultsText(problem, run, curves);
-    // The text ends its last line itself.
-    out.Line(std::string_view(text).substr(0, text.empty() ? 0 : text.size() - 1));
+    Writer w{problem, {}, &out};
+    w.text.reserve(std::min(ExpectedSize(run, curves), Writer::kBlock + 1024));
+    WriteRecords(w, run, curves);
+    w.Flush();
     if (!out.Close()) {
       std::remove(temporary.c_str());
       return false;
