@@ -201,7 +201,7 @@ bool DesignChartsOf(RunContext& ctx, const CapacityRun& run, const std::vector<L
     if (!relation || relation->curves.empty()) return std::vector<LoadSettlementPoint>{};
     return AsLoadSettlementPoints(relation->curves.front());
   };
-  const DesignCharts charts = ComputeDesignCharts(MakeDesignChartGrid(p, longest), source, MakeSettlementShaft(p));
+  DesignCharts charts = ComputeDesignCharts(MakeDesignChartGrid(p, longest), source, MakeSettlementShaft(p));
   if (charts.failure.status != 0) {
     Refuse(ctx, charts.failure);
     return false;
@@ -214,10 +214,10 @@ bool DesignChartsOf(RunContext& ctx, const CapacityRun& run, const std::vector<L
   options.diameterIncrement = p.diameterIncrement;
   options.units = units;
   Write(ctx.report, DesignChartReportLines(charts, options));
-  Write(ctx.plot, DesignChartPlotLines(charts, units));
+  WriteDesignChartPlotLines(ctx.plot, charts, units);
   Write(ctx.runtime, UnconvergedLines(charts.unconverged));
-  results.charts = charts;
-  results.charts->unconverged.clear();
+  charts.unconverged.clear();
+  results.charts = std::move(charts);
   return true;
 }
 
