@@ -1,12 +1,70 @@
 #include "results_file.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 #include <string_view>
 
 namespace orvex::frontend {
 namespace {
+
+// The lines of a text in memory, or of a file read a block at a time into
+// one buffer: a large job's file is most of a megabyte, which need never be
+// held whole. A line is valid until the next is taken.
+class LineSource {
+ public:
+  explicit LineSource(std::string_view text) : text_(text) {}
+  LineSource(std::FILE* file, std::string fileName) : file_(file), fileName_(std::move(fileName)) {}
+
+  bool Next(std::string_view& line) {
+    if (file_ != nullptr) return NextOfFile(line);
+    if (position_ >= text_.size()) return false;
+    size_t end = text_.find('\n', position_);
+    if (end == std::string_view::npos) end = text_.size();
+    line = text_.substr(position_, end - position_);
+    position_ = end + 1;
+    return true;
+  }
+
+ private:
+  static constexpr size_t kBlock = 64 * 1024;
+
+  bool NextOfFile(std::string_view& line) {
+    size_t searched = position_;
+    for (;;) {
+      const size_t end = buffer_.find('\n', searched);
+      if (end != std::string::npos) {
+        line = std::string_view(buffer_).substr(position_, end - position_);
+        position_ = end + 1;
+        return true;
+      }
+      if (atEnd_) {
+        if (position_ >= buffer_.size()) return false;
+        line = std::string_view(buffer_).substr(position_);
+        position_ = buffer_.size();
+        return true;
+      }
+      // Keep the start of the line, and read the next block after it.
+      buffer_.erase(0, position_);
+      position_ = 0;
+      searched = buffer_.size();
+      buffer_.resize(searched + kBlock);
+      const size_t read = std::fread(buffer_.data() + searched, 1, kBlock, file_);
+      buffer_.resize(searched + read);
+      if (read < kBlock) {
+        if (std::ferror(file_) != 0) throw EResultsError(fileName_ + ": cannot be read");
+        atEnd_ = true;
+      }
+    }
+  }
+
+  std::string_view text_;
+  size_t position_ = 0;
+  std::FILE* file_ = nullptr;
+  std::string fileName_;
+  std::string buffer_;
+  bool atEnd_ = false;
+};
 
 // Splits the text into records and each record into its words, as views of
 // the text: the results of a large job run to hundreds of thousands of words.
@@ -14,15 +72,11 @@ namespace {
 // which records it passes over.
 class Parser {
  public:
-  Parser(std::string_view text, std::string fileName) : text_(text), file_(std::move(fileName)) {}
+  Parser(LineSource& lines, std::string fileName) : lines_(lines), file_(std::move(fileName)) {}
 
   // The next record and its key; false at the end of the text.
   bool Next() {
-    if (position_ >= text_.size()) return false;
-    size_t end = text_.find('\n', position_);
-    if (end == std::string_view::npos) end = text_.size();
-    line_ = text_.substr(position_, end - position_);
-    position_ = end + 1;
+    if (!lines_.Next(line_)) return false;
     ++lineNumber_;
     split_ = false;
     size_t i = 0;
@@ -94,8 +148,7 @@ class Parser {
     split_ = true;
   }
 
-  std::string_view text_;
-  size_t position_ = 0;
+  LineSource& lines_;
   std::string file_;
   int lineNumber_ = 0;
   std::string_view line_;
@@ -233,8 +286,10 @@ std::filesystem::path ResultsFileOf(const std::filesystem::path& dataFile) {
   return path;
 }
 
-TResults ParseResults(std::string_view text, const std::string& fileName, TResultsExtent extent) {
-  Parser p(text, fileName);
+namespace {
+
+TResults Parse(LineSource& lines, const std::string& fileName, TResultsExtent extent) {
+  Parser p(lines, fileName);
   TResults results;
   p.NextOrCutShort("the line ORVEX-RESULTS 1");
   p.Expect("ORVEX-RESULTS", 1);
@@ -275,25 +330,18 @@ TResults ParseResults(std::string_view text, const std::string& fileName, TResul
   }
 }
 
+}  // namespace
+
+TResults ParseResults(std::string_view text, const std::string& fileName, TResultsExtent extent) {
+  LineSource lines(text);
+  return Parse(lines, fileName, extent);
+}
+
 TResults ReadResultsFile(const std::filesystem::path& file, TResultsExtent extent) {
-  std::ifstream in(file, std::ios::binary);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   if (!in) throw EResultsError(file.string() + ": cannot be opened");
-  // Read at once into a string of the file's size: a large job's file is
-  // most of a megabyte, which a stream grown piece by piece copies over and
-  // over.
-  std::string text;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0 && in) {
-    text.resize(static_cast<size_t>(size));
-    in.read(text.data(), size);
-    text.resize(static_cast<size_t>(in.gcount()));
-  } else {
-    in.clear();
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return ParseResults(text, file.string(), extent);
+  LineSource lines(in.get(), file.string());
+  return Parse(lines, file.string(), extent);
 }
 
 }  // namespace orvex::frontend

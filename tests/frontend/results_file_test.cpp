@@ -197,12 +197,34 @@ TEST(ResultsFile, ASummaryStillRefusesAFileCutShortOrOutOfStep) {
 
 TEST(ResultsFile, ReadsAFileWholeOrAsASummary) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvex_results_file_test.ox8s";
-  {
+  const auto write = [&file](const std::string& text) {
     std::ofstream out(file, std::ios::binary);
-    out << kCurvesAndCharts;
-  }
+    out << text;
+  };
+  write(kCurvesAndCharts);
   EXPECT_EQ(ReadResultsFile(file).charts.size(), 1u);
   EXPECT_EQ(ReadResultsFile(file, TResultsExtent::kSummary).cases[0].curves.size(), 2u);
+
+  // A file read in blocks: records cross every block boundary, and the last
+  // one has no newline.
+  std::string big = kTwoCases.substr(0, kTwoCases.find("END-CASE"));
+  for (int depth = 23; depth < 3023; ++depth) {
+    big += "ROW " + std::to_string(depth) + " 1 2 0.5 89.5 9 254.5 344 259.2 129.6 44.75 84.8 129.6 " +
+           std::to_string(depth) + ".25\n";
+  }
+  big += kTwoCases.substr(kTwoCases.find("END-CASE"));
+  big.pop_back();
+  write(big);
+  const TResults read = ReadResultsFile(file);
+  ASSERT_EQ(read.cases.size(), 2u);
+  ASSERT_EQ(read.cases[0].rows.size(), 3002u);
+  for (size_t i = 2; i < read.cases[0].rows.size(); ++i) {
+    ASSERT_DOUBLE_EQ(read.cases[0].rows[i].quPerVolume, static_cast<double>(i + 21) + 0.25) << i;
+  }
+  EXPECT_TRUE(read.best.has_value());
+  EXPECT_EQ(ReadResultsFile(file, TResultsExtent::kSummary).cases[0].rows.size(), 1u);
+  write(big.substr(0, big.size() / 2));
+  EXPECT_THROW(ReadResultsFile(file), EResultsError);
   std::filesystem::remove(file);
 }
 
