@@ -43,7 +43,8 @@ struct TCaseResults {
   std::optional<double> designLoad;  // of a project that searched the length for it
 };
 
-TCaseResults ReadCaseResults(const TRunResult& result) {
+// The text prints a summary of the results; the JSON carries them whole.
+TCaseResults ReadCaseResults(const TRunResult& result, frontend::TResultsExtent extent) {
   TCaseResults read;
   // A run that failed on one of its files may have written part of them.
   if (result.status == 11) {
@@ -56,7 +57,7 @@ TCaseResults ReadCaseResults(const TRunResult& result) {
     return read;
   }
   try {
-    read.results = ReadResultsFile(file);
+    read.results = ReadResultsFile(file, extent);
     read.designLoad = frontend::DesignLoadOfDataFile(result.files.data);
   } catch (const EResultsError& e) {
     read.error = e.what();
@@ -79,12 +80,12 @@ struct TFileRun {
 // pipeline removes an earlier run's report first.
 bool Completed(const TFileRun& run) { return run.result && run.result->status == 0 && run.result->report; }
 
-TFileRun RunOne(const std::string& file) {
+TFileRun RunOne(const std::string& file, frontend::TResultsExtent extent) {
   TFileRun run{file, std::nullopt, {}, {}, {}, {}};
   TRunHooks hooks;
   hooks.waitingForFolder = [&file](const std::string& message) { std::cerr << file << ": " << message << '\n'; };
-  hooks.whileLocked = [&run](const TRunResult& result) {
-    run.caseResults = ReadCaseResults(result);
+  hooks.whileLocked = [&run, extent](const TRunResult& result) {
+    run.caseResults = ReadCaseResults(result, extent);
     run.engineErrors = EngineErrorLines(result);
   };
   try {
@@ -349,7 +350,8 @@ void AddRunCommand(CLI::App& app) {
       std::optional<TConsoleToStderr> engineNotesAside;
       if (options->json) engineNotesAside.emplace();
       for (const std::string& file : options->files) {
-        const TFileRun outcome = RunOne(file);
+        const TFileRun outcome =
+            RunOne(file, options->json ? frontend::TResultsExtent::kWhole : frontend::TResultsExtent::kSummary);
         allCompleted = allCompleted && Completed(outcome);
         if (options->json) {
           array.push_back(ToJson(outcome));

@@ -61,4 +61,37 @@ T& Joined(InOrderOutcome<T>& outcome) {
   return outcome.value;
 }
 
+// One independent analysis started on its own thread at once and joined
+// later, where one thread would have made it: its starred fields and its
+// exception count at the join, and not at all when it is never joined (its
+// thread is then waited for and its outcome dropped).
+template <class T>
+class InOrderLater {
+ public:
+  template <class Work>
+  explicit InOrderLater(Work work)
+      : thread_([this, work = std::move(work)] {
+          try {
+            outcome_.value = work();
+          } catch (...) {
+            outcome_.error = std::current_exception();
+          }
+          outcome_.starredFields = fmt::StarredFields();
+        }) {}
+  InOrderLater(const InOrderLater&) = delete;
+  InOrderLater& operator=(const InOrderLater&) = delete;
+  ~InOrderLater() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  T& Join() {
+    if (thread_.joinable()) thread_.join();
+    return Joined(outcome_);
+  }
+
+ private:
+  InOrderOutcome<T> outcome_;  // before the thread, which fills it
+  std::thread thread_;
+};
+
 }  // namespace orvex::engine

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ struct RunContext {
   TextFile plotScratch2;  // .ox8q
   TextFile chart;         // CHART.DAT
   std::string dataText;  // the whole data file, read once at the start
+  // The text this run last wrote whole to ROCKMSG.DAT, when it did.
+  std::optional<std::string> rockMessages;
   Problem problem;
   int32_t status = status::kOk;
 

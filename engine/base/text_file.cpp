@@ -62,6 +62,12 @@ void TextFile::Line(std::string_view text) {
   if (!written) Fail(errno);
 }
 
+void TextFile::Lines(std::string_view text) {
+  if (file_ == nullptr || text.empty()) return;
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) Fail(errno);
+}
+
 void TextFile::Blank(int count) {
   for (int i = 0; i < count; ++i) Line();
 }

@@ -35,6 +35,8 @@ class TextFile {
   // Writes `text` and ends the line. Writing to a file that is not open does
   // nothing, so a failed open never turns into a crash later on.
   void Line(std::string_view text = {});
+  // Writes `text` as it is: whole lines, each ended by its own newline.
+  void Lines(std::string_view text);
   // Writes `count` empty lines.
   void Blank(int count = 1);
 

@@ -61,6 +61,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
   SideTotals totals;
   PointBaseTable bases;
   std::vector<int> seenLayer(rounded.layers.size(), 0);
+  result.depths.reserve(steps.size());
   for (const SweepStep& step : steps) {
     const Layer& layer = rounded.layers[static_cast<size_t>(step.layer)];
     const CriterionInfo& methods = CriterionOf(layer.criterion);

@@ -45,10 +45,16 @@ void SettlementTable(std::vector<std::string>& lines, const DesignCharts& charts
     lines.push_back(diameters);
     lines.push_back(fmt::X(3) + fmt::X(6) + fmt::X(10) + (u.si ? "TOP LOAD, KN" : "TOP LOAD, TONS"));
     for (size_t l = 0; l < grid.lengths.size(); ++l) {
-      std::string row = fmt::F(u.Length(grid.lengths[l]), 9, 2);
+      std::string row;
+      row.reserve(9 * (1 + last - first));
+      row += fmt::F(u.Length(grid.lengths[l]), 9, 2);
       for (size_t d = first; d < last; ++d) {
         const DesignChartCell& cell = charts.At(s, d, l);
-        row += cell.computed ? fmt::F(u.Load(cell.load), 9, 2) : kNoLoad;
+        if (cell.computed) {
+          row += fmt::F(u.Load(cell.load), 9, 2);
+        } else {
+          row += kNoLoad;
+        }
         extrapolated += cell.extrapolated ? 1 : 0;
         missing = missing || !cell.computed;
       }
@@ -71,6 +77,11 @@ void SettlementTable(std::vector<std::string>& lines, const DesignCharts& charts
 
 std::vector<std::string> DesignChartReportLines(const DesignCharts& charts, const ChartReportOptions& options) {
   std::vector<std::string> lines;
+  // Each settlement's table: a heading, and per block of diameters its
+  // heading and one line a length; the notes and the parameters besides.
+  const DesignChartGrid& grid = charts.grid;
+  const size_t blocks = (grid.diameters.size() + kChartColumnsPerBlock - 1) / kChartColumnsPerBlock;
+  lines.reserve(64 + grid.settlements.size() * (16 + blocks * (4 + grid.lengths.size())));
   if (options.lrfd) ChartParameterLines(lines, charts.grid, options);
   Append(lines, {"", "", ""});
   Append(lines, TitleLines("DESIGN CHART CURVES"));

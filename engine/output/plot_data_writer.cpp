@@ -13,7 +13,11 @@ constexpr int kPlotRows = 15;  // load-settlement rows per curve
 // (nX,E10.3) fields on one line.
 std::string ExponentFields(std::initializer_list<float> values) {
   std::string line;
-  for (float v : values) line += fmt::X(1) + fmt::E(v, 10, 3);
+  line.reserve(11 * values.size());
+  for (float v : values) {
+    line += ' ';
+    line += fmt::E(v, 10, 3);
+  }
   return line;
 }
 
@@ -29,7 +33,11 @@ void AppendCurveRows(std::vector<std::string>& lines, const std::vector<LoadSett
   }
 }
 
-std::string PairLine(float first, float second) { return fmt::FreeReal(first) + fmt::FreeReal(second); }
+std::string PairLine(float first, float second) {
+  std::string line = fmt::FreeReal(first);
+  line += fmt::FreeReal(second);
+  return line;
+}
 
 // A value converted to metres carries the noise of the conversion in its last
 // digit (1.35 m comes back as 1.3499999); six significant digits are all the
@@ -69,6 +77,7 @@ std::vector<std::string> PlotCaseLines(const PlotCase& plotCase, int caseCount, 
   std::vector<std::string> lines;
   const int curveCount = static_cast<int>(plotCase.curves.size());
   const int pointCount = static_cast<int>(plotCase.points.size()) + 2;
+  lines.reserve(3 + 2 * plotCase.points.size() + 3 * kPlotRows);
   lines.push_back(fmt::FreeInt(caseCount) + fmt::FreeInt(pointCount) + fmt::FreeInt(curveCount));
   // The curves start from the ground and from the top of the first computed
   // depth, both with nothing carried.
@@ -88,27 +97,44 @@ std::vector<std::string> PlotCaseLines(const PlotCase& plotCase, int caseCount, 
   return lines;
 }
 
-std::vector<std::string> DesignChartPlotLines(const DesignCharts& charts, const CurveUnits& units) {
+namespace {
+
+// Hands every line of the design charts block to `line`, in order.
+template <class LineSink>
+void EachDesignChartPlotLine(const DesignCharts& charts, const CurveUnits& units, LineSink&& line) {
   const DesignChartGrid& grid = charts.grid;
   // English charts go out in inches and pounds, which the front end divides
   // back into feet and tons.
   const auto length = [&units](float ft) { return units.si ? SixDigits(units.Length(ft)) : ft * 12.0f; };
   const auto load = [&units](float tons) { return units.si ? units.Load(tons) : tons * 2000.0f; };
   const auto settlement = [&units](float in) { return units.si ? SixDigits(units.Movement(in)) : in; };
-  std::vector<std::string> lines;
-  lines.push_back(fmt::FreeInt(static_cast<long long>(grid.settlements.size())) +
-                  fmt::FreeInt(static_cast<long long>(grid.diameters.size())) +
-                  fmt::FreeInt(static_cast<long long>(grid.lengths.size())));
+  std::string text = fmt::FreeInt(static_cast<long long>(grid.settlements.size()));
+  text += fmt::FreeInt(static_cast<long long>(grid.diameters.size()));
+  text += fmt::FreeInt(static_cast<long long>(grid.lengths.size()));
+  line(text);
   for (size_t s = 0; s < grid.settlements.size(); ++s) {
-    lines.push_back(fmt::FreeReal(settlement(grid.settlements[s])));
+    line(fmt::FreeReal(settlement(grid.settlements[s])));
     for (size_t d = 0; d < grid.diameters.size(); ++d) {
-      lines.push_back(fmt::FreeReal(length(grid.diameters[d])));
+      line(fmt::FreeReal(length(grid.diameters[d])));
       for (size_t l = 0; l < grid.lengths.size(); ++l) {
-        lines.push_back(PairLine(length(grid.lengths[l]), load(charts.At(s, d, l).load)));
+        text = fmt::FreeReal(length(grid.lengths[l]));
+        text += fmt::FreeReal(load(charts.At(s, d, l).load));
+        line(text);
       }
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::string> DesignChartPlotLines(const DesignCharts& charts, const CurveUnits& units) {
+  std::vector<std::string> lines;
+  EachDesignChartPlotLine(charts, units, [&lines](const std::string& text) { lines.push_back(text); });
   return lines;
+}
+
+void WriteDesignChartPlotLines(TextFile& file, const DesignCharts& charts, const CurveUnits& units) {
+  EachDesignChartPlotLine(charts, units, [&file](const std::string& text) { file.Line(text); });
 }
 
 std::vector<std::string> AdditionalTzPlotLines(const std::vector<SideCurve>& curves, const CurveUnits& units) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_file.h"
 #include "capacity/case_totals.h"
 #include "output/curve_units.h"
 #include "settlement/design_charts.h"
@@ -57,6 +58,9 @@ struct PlotCase {
 
 std::vector<std::string> PlotCaseLines(const PlotCase& plotCase, int caseCount, const CurveUnits& units);
 std::vector<std::string> DesignChartPlotLines(const DesignCharts& charts, const CurveUnits& units);
+// The same lines written straight to the file, one line's text reused for
+// the next: the charts of a large job are tens of thousands of lines.
+void WriteDesignChartPlotLines(TextFile& file, const DesignCharts& charts, const CurveUnits& units);
 
 // Blocks of the plot scratch file: the additional t-z curves and the t-z
 // curves of the analysed shaft (depths in ft or m, t in psi or kN/m², z in

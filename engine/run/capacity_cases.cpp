@@ -21,16 +21,30 @@ void WriteBoth(RunContext& ctx, const ReportLines& lines) {
 }
 
 // The rock methods' messages of the case pass through "ROCKMSG.DAT" into the
-// report, as 80-character lines.
+// report, as 80-character lines. The file is rewritten only when its text
+// changes, and the report takes the text this run wrote whole rather than
+// reading it back: a run of many cases without rock would otherwise make a
+// round trip through the file system per case for the same empty message.
 void CopyRockMessages(RunContext& ctx, const std::vector<std::string>& lines) {
-  {
+  std::string text = "\n";
+  for (const std::string& line : lines) {
+    text += line;
+    text += '\n';
+  }
+  if (ctx.rockMessages != text) {
+    ctx.rockMessages.reset();
     TextFile rock;
     // Never copy a file this run could not write: it is another run's.
     if (!rock.Open(kRockMessageFile)) return;
-    rock.Line();
-    for (const std::string& line : lines) rock.Line(line);
+    rock.Lines(text);
+    if (!rock.Close()) {
+      // Cut short: the report takes what the file holds, as the run fails anyway.
+      AppendAs80(kRockMessageFile, ctx.report);
+      return;
+    }
+    ctx.rockMessages = std::move(text);
   }
-  AppendAs80(kRockMessageFile, ctx.report);
+  AppendTextAs80(*ctx.rockMessages, ctx.report);
 }
 
 // The row of this case with the largest QU per volume, up to where it ends.

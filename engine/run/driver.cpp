@@ -59,14 +59,22 @@ void RunDriver(RunContext& ctx) {
   problem.layers = std::move(estimated);
 
   const CapacityRun run = RunCapacityCases(ctx, estimates);
-  // The results file serves scripts even when the run stops for want of soil.
-  WriteResultsFile(ResultsFileName(ctx.names.report), problem, run);
-  if (ctx.status != status::kOk) return;
-
-  const CurveResults curves = RunCurvesAndCharts(ctx, run, estimates);
-  // With its curves and charts once they are all computed; a refused curve
-  // leaves the capacity results alone.
-  if (ctx.status == status::kOk) WriteResultsFile(ResultsFileName(ctx.names.report), problem, run, &curves);
+  // The results file serves scripts even when the run stops for want of soil,
+  // or when the curves stop it later: then it holds the capacity results alone.
+  // A run that goes on writes it once, with its curves and charts.
+  const std::string resultsFile = ResultsFileName(ctx.names.report);
+  if (ctx.status != status::kOk) {
+    WriteResultsFile(resultsFile, problem, run);
+    return;
+  }
+  CurveResults curves;
+  try {
+    curves = RunCurvesAndCharts(ctx, run, estimates);
+  } catch (...) {
+    WriteResultsFile(resultsFile, problem, run);
+    throw;
+  }
+  WriteResultsFile(resultsFile, problem, run, ctx.status == status::kOk ? &curves : nullptr);
 }
 
 }  // namespace orvex::engine

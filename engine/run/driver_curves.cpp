@@ -189,10 +189,14 @@ float LongestLength(const Problem& p, const CapacityRun& run) {
   return longest;
 }
 
-bool DesignChartsOf(RunContext& ctx, const CapacityRun& run, const std::vector<LayerEstimates>& estimates,
-                    const CurveUnits& units, CurveResults& results) {
-  const Problem& p = ctx.problem;
-  const float longest = LongestLength(p, run);
+using LaterCharts = std::optional<InOrderLater<DesignCharts>>;
+
+// The design charts depend on nothing the cases' curves write: they are
+// started on their own thread before those are made and written, and joined
+// where they would have been made.
+void StartDesignCharts(const Problem& p, const CapacityRun& run, const std::vector<LayerEstimates>& estimates,
+                       LaterCharts& later) {
+  if (p.designCharts <= 0) return;
   ChartCaseSource source;
   source.capacity = [&p, &estimates](float stem) { return CapacityOf(AnalyseCapacity(p, estimates, stem)); };
   source.closedForm = [&p](const DiameterCapacity& capacity, const SettlementCase& shaft) {
@@ -201,7 +205,15 @@ bool DesignChartsOf(RunContext& ctx, const CapacityRun& run, const std::vector<L
     if (!relation || relation->curves.empty()) return std::vector<LoadSettlementPoint>{};
     return AsLoadSettlementPoints(relation->curves.front());
   };
-  const DesignCharts charts = ComputeDesignCharts(MakeDesignChartGrid(p, longest), source, MakeSettlementShaft(p));
+  later.emplace([grid = MakeDesignChartGrid(p, LongestLength(p, run)), source = std::move(source),
+                 shaft = MakeSettlementShaft(p)] { return ComputeDesignCharts(grid, source, shaft); });
+}
+
+bool DesignChartsOf(RunContext& ctx, const CapacityRun& run, LaterCharts& later, const CurveUnits& units,
+                    CurveResults& results) {
+  const Problem& p = ctx.problem;
+  const float longest = LongestLength(p, run);
+  DesignCharts charts = std::move(later->Join());
   if (charts.failure.status != 0) {
     Refuse(ctx, charts.failure);
     return false;
@@ -214,10 +226,10 @@ bool DesignChartsOf(RunContext& ctx, const CapacityRun& run, const std::vector<L
   options.diameterIncrement = p.diameterIncrement;
   options.units = units;
   Write(ctx.report, DesignChartReportLines(charts, options));
-  Write(ctx.plot, DesignChartPlotLines(charts, units));
+  WriteDesignChartPlotLines(ctx.plot, charts, units);
   Write(ctx.runtime, UnconvergedLines(charts.unconverged));
-  results.charts = charts;
-  results.charts->unconverged.clear();
+  charts.unconverged.clear();
+  results.charts = std::move(charts);
   return true;
 }
 
@@ -241,6 +253,8 @@ CurveResults RunCurvesAndCharts(RunContext& ctx, const CapacityRun& run, const s
   const CurveUnits units{p.isSI()};
   const bool single = run.cases.size() == 1;
   PlotScratch scratch;
+  LaterCharts charts;
+  StartDesignCharts(p, run, estimates, charts);
   // Emptied now, so that a count left by an earlier run is never appended.
   TextFile qwCount;
   qwCount.Open(kTzDiamFile);
@@ -283,7 +297,7 @@ CurveResults RunCurvesAndCharts(RunContext& ctx, const CapacityRun& run, const s
     plotCase.curves.resize(curveCount);
     Write(ctx.plot, PlotCaseLines(plotCase, static_cast<int>(plotCases.size()), units));
   }
-  if (p.designCharts > 0 && !DesignChartsOf(ctx, run, estimates, units, results)) return results;
+  if (charts && !DesignChartsOf(ctx, run, charts, units, results)) return results;
   // The lengths themselves were analysed as the cases of the run.
   if (!MultipleLengths(p).empty()) {
     Write(ctx.report, MultipleLengthLines(p.proposedDepth(), p.minLength, p.lengthIncrement, units));

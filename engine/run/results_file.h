@@ -34,8 +34,9 @@
 // that base resistance its depths give. BEST is absent when no case produced a row. A file missing its END line
 // was cut short.
 //
-// Once the load-settlement analysis has succeeded the file is written again
-// with its results: per case the load-settlement curves of the plot data
+// When the load-settlement analysis succeeds the file also holds its
+// results (a run that stops before or during it writes the capacity results
+// alone): per case the load-settlement curves of the plot data
 // (trend, upper and lower bound; one curve for a weak or decomposed rock tip;
 // none when the case has no shaft to analyse), each CURVE followed by its
 // POINT records; and, with design charts, per defined settlement a CHART

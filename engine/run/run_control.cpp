@@ -227,6 +227,20 @@ void AppendAs80(const std::string& source, TextFile& target) {
   }
 }
 
+void AppendTextAs80(std::string_view text, TextFile& target) {
+  std::string line;
+  size_t position = 0;
+  while (position < text.size()) {
+    size_t end = text.find('\n', position);
+    if (end == std::string_view::npos) end = text.size();
+    line.assign(text.substr(position, end - position));
+    position = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line.resize(kAppendWidth, ' ');
+    target.Line(line);
+  }
+}
+
 int32_t RunEngine(int32_t code) {
   if (code != 4) return status::kBadArgument;
 

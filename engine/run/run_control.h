@@ -27,5 +27,7 @@ std::vector<std::string> TimeAndDateBlock(const std::tm& local);
 // Appends `source` to `target` as lines of exactly 80 characters. A missing
 // source is created empty and contributes nothing.
 void AppendAs80(const std::string& source, TextFile& target);
+// The same for a text already in memory, read line by line as the file would be.
+void AppendTextAs80(std::string_view text, TextFile& target);
 
 }  // namespace orvex::engine

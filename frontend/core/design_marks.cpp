@@ -83,7 +83,7 @@ void SetDesignMarksFromFiles(const std::filesystem::path& plotFile, const TPlotP
   std::optional<TResults> results;
   try {
     const std::filesystem::path file = ResultsFileOf(plotFile);
-    if (std::filesystem::exists(file)) results = ReadResultsFile(file);
+    if (std::filesystem::exists(file)) results = ReadResultsFile(file, TResultsExtent::kSummary);
   } catch (const EResultsError&) {
     results.reset();  // the graphs stay without marks
   } catch (const std::filesystem::filesystem_error&) {

@@ -15,7 +15,7 @@ std::optional<double> FoundLength(const TResults& results, int units) {
 
 std::optional<double> FoundLengthOfRun(const std::filesystem::path& dataFile, int units) {
   try {
-    return FoundLength(ReadResultsFile(ResultsFileOf(dataFile)), units);
+    return FoundLength(ReadResultsFile(ResultsFileOf(dataFile), TResultsExtent::kSummary), units);
   } catch (const std::exception&) {  // missing, cut short or malformed: nothing to draw from
     return std::nullopt;
   }

@@ -1,45 +1,108 @@
 #include "results_file.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 #include <string_view>
 
 namespace orvex::frontend {
 namespace {
 
-// Splits the text into records and each record into its words, as views of
-// the text: the results of a large job run to hundreds of thousands of words.
-class Parser {
+// The lines of a text in memory, or of a file read a block at a time into
+// one buffer: a large job's file is most of a megabyte, which need never be
+// held whole. A line is valid until the next is taken.
+class LineSource {
  public:
-  Parser(const std::string& text, std::string fileName) : text_(text), file_(std::move(fileName)) {}
+  explicit LineSource(std::string_view text) : text_(text) {}
+  LineSource(std::FILE* file, std::string fileName) : file_(file), fileName_(std::move(fileName)) {}
 
-  // The next record's words; false at the end of the text.
-  bool Next() {
+  bool Next(std::string_view& line) {
+    if (file_ != nullptr) return NextOfFile(line);
     if (position_ >= text_.size()) return false;
     size_t end = text_.find('\n', position_);
     if (end == std::string_view::npos) end = text_.size();
-    std::string_view line = text_.substr(position_, end - position_);
+    line = text_.substr(position_, end - position_);
     position_ = end + 1;
-    ++lineNumber_;
-    words_.clear();
-    for (size_t i = 0; i < line.size();) {
-      while (i < line.size() && IsSpace(line[i])) ++i;
-      const size_t start = i;
-      while (i < line.size() && !IsSpace(line[i])) ++i;
-      if (i > start) words_.push_back(line.substr(start, i - start));
-    }
     return true;
   }
-  std::string_view Key() const { return words_.empty() ? std::string_view() : words_.front(); }
-  void Expect(const char* key, size_t count) {
+
+ private:
+  static constexpr size_t kBlock = 64 * 1024;
+
+  bool NextOfFile(std::string_view& line) {
+    size_t searched = position_;
+    for (;;) {
+      const size_t end = buffer_.find('\n', searched);
+      if (end != std::string::npos) {
+        line = std::string_view(buffer_).substr(position_, end - position_);
+        position_ = end + 1;
+        return true;
+      }
+      if (atEnd_) {
+        if (position_ >= buffer_.size()) return false;
+        line = std::string_view(buffer_).substr(position_);
+        position_ = buffer_.size();
+        return true;
+      }
+      // Keep the start of the line, and read the next block after it.
+      buffer_.erase(0, position_);
+      position_ = 0;
+      searched = buffer_.size();
+      buffer_.resize(searched + kBlock);
+      const size_t read = std::fread(buffer_.data() + searched, 1, kBlock, file_);
+      buffer_.resize(searched + read);
+      if (read < kBlock) {
+        if (std::ferror(file_) != 0) throw EResultsError(fileName_ + ": cannot be read");
+        atEnd_ = true;
+      }
+    }
+  }
+
+  std::string_view text_;
+  size_t position_ = 0;
+  std::FILE* file_ = nullptr;
+  std::string fileName_;
+  std::string buffer_;
+  bool atEnd_ = false;
+};
+
+// Splits the text into records and each record into its words, as views of
+// the text: the results of a large job run to hundreds of thousands of words.
+// A record is split only when it is read: the key alone tells a summary
+// which records it passes over.
+class Parser {
+ public:
+  Parser(LineSource& lines, std::string fileName) : lines_(lines), file_(std::move(fileName)) {}
+
+  // The next record and its key; false at the end of the text.
+  bool Next() {
+    if (!lines_.Next(line_)) return false;
+    ++lineNumber_;
+    split_ = false;
+    size_t i = 0;
+    key_ = NextWord(i);
+    keyEnd_ = i;
+    return true;
+  }
+  std::string_view Key() const { return key_; }
+  // The word after the key, without splitting the record.
+  std::string_view FirstValue() const {
+    size_t i = keyEnd_;
+    return NextWord(i);
+  }
+  void ExpectKey(const char* key) const {
     if (Key() != key) Fail(1, std::string("the record ") + key);
+  }
+  void Expect(const char* key, size_t count) {
+    ExpectKey(key);
+    Split();
     if (words_.size() != count + 1) Fail(words_.size() < count + 1 ? words_.size() : count + 2,
                                          std::to_string(count) + " values after " + key);
   }
-  double Real(size_t item) const {
+  // The words below are those of a record that Expect has checked.
+  double Real(size_t item) const { return RealOf(words_[item], item); }
+  double RealOf(std::string_view word, size_t item) const {
     double value = 0;
-    const std::string_view word = words_[item];
     const auto r = std::from_chars(word.data(), word.data() + word.size(), value);
     if (r.ec != std::errc() || r.ptr != word.data() + word.size()) Fail(item + 1, "a number");
     return value;
@@ -68,10 +131,30 @@ class Parser {
   // The white space of the C locale, as the records are written.
   static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-  std::string_view text_;
-  size_t position_ = 0;
+  // The word of the record at or after `i`, which is left past it; empty at its end.
+  std::string_view NextWord(size_t& i) const {
+    while (i < line_.size() && IsSpace(line_[i])) ++i;
+    const size_t start = i;
+    while (i < line_.size() && !IsSpace(line_[i])) ++i;
+    return line_.substr(start, i - start);
+  }
+  void Split() {
+    if (split_) return;
+    words_.clear();
+    for (size_t i = 0; i < line_.size();) {
+      const std::string_view word = NextWord(i);
+      if (!word.empty()) words_.push_back(word);
+    }
+    split_ = true;
+  }
+
+  LineSource& lines_;
   std::string file_;
   int lineNumber_ = 0;
+  std::string_view line_;
+  std::string_view key_;
+  size_t keyEnd_ = 0;
+  bool split_ = false;
   std::vector<std::string_view> words_;
 };
 
@@ -127,7 +210,33 @@ TDesignChart ReadChart(Parser& p) {
   return chart;
 }
 
-TResultCase ReadCase(Parser& p) {
+// A summary passes over the charts, checking only that every record is there.
+void SkipChart(Parser& p) {
+  p.Expect("CHART", 3);
+  p.Real(1);
+  Count(p, 2, 1000);
+  const size_t lengths = Count(p, 3, 10000);
+  p.NextOrCutShort("the record CHART-DIAMETERS");
+  p.ExpectKey("CHART-DIAMETERS");
+  for (size_t l = 0; l < lengths; ++l) {
+    p.NextOrCutShort("the record CHART-ROW");
+    p.ExpectKey("CHART-ROW");
+  }
+}
+
+void ReadRow(Parser& p, TResultCase& c) {
+  p.Expect("ROW", 14);
+  TResultRow r;
+  r.depth = p.Real(1);
+  r.layer = p.Integer(2);
+  r.criterion = p.Integer(3);
+  double* reals[] = {&r.unitSide, &r.qs,  &r.unitBase,   &r.qb,         &r.qu,          &r.qbd,
+                     &r.qdn,      &r.designSide, &r.designBase, &r.designTotal, &r.quPerVolume};
+  for (size_t i = 0; i < std::size(reals); ++i) *reals[i] = p.Real(i + 4);
+  c.rows.push_back(r);
+}
+
+TResultCase ReadCase(Parser& p, TResultsExtent extent) {
   TResultCase c;
   p.Expect("CASE", 3);
   c.number = p.Integer(1);
@@ -159,15 +268,13 @@ TResultCase ReadCase(Parser& p) {
       c.baseZone.push_back({p.Integer(1), p.Integer(2), p.Integer(3), p.Real(4)});
       continue;
     }
-    p.Expect("ROW", 14);
-    TResultRow r;
-    r.depth = p.Real(1);
-    r.layer = p.Integer(2);
-    r.criterion = p.Integer(3);
-    double* reals[] = {&r.unitSide, &r.qs,  &r.unitBase,   &r.qb,         &r.qu,          &r.qbd,
-                       &r.qdn,      &r.designSide, &r.designBase, &r.designTotal, &r.quPerVolume};
-    for (size_t i = 0; i < std::size(reals); ++i) *reals[i] = p.Real(i + 4);
-    c.rows.push_back(r);
+    if (extent == TResultsExtent::kWhole) {
+      ReadRow(p, c);
+      continue;
+    }
+    // A summary keeps the first row at the length where the case ends.
+    p.ExpectKey("ROW");
+    if (c.ended && c.rows.empty() && p.RealOf(p.FirstValue(), 1) == c.length) ReadRow(p, c);
   }
 }
 
@@ -179,8 +286,10 @@ std::filesystem::path ResultsFileOf(const std::filesystem::path& dataFile) {
   return path;
 }
 
-TResults ParseResults(const std::string& text, const std::string& fileName) {
-  Parser p(text, fileName);
+namespace {
+
+TResults Parse(LineSource& lines, const std::string& fileName, TResultsExtent extent) {
+  Parser p(lines, fileName);
   TResults results;
   p.NextOrCutShort("the line ORVEX-RESULTS 1");
   p.Expect("ORVEX-RESULTS", 1);
@@ -205,7 +314,11 @@ TResults ParseResults(const std::string& text, const std::string& fileName) {
     p.NextOrCutShort("a CASE, BEST, CHART or END record");
     if (p.Key() == "END") return results;
     if (p.Key() == "CHART") {
-      results.charts.push_back(ReadChart(p));
+      if (extent == TResultsExtent::kWhole) {
+        results.charts.push_back(ReadChart(p));
+      } else {
+        SkipChart(p);
+      }
       continue;
     }
     if (p.Key() == "BEST") {
@@ -213,16 +326,22 @@ TResults ParseResults(const std::string& text, const std::string& fileName) {
       results.best = TBestShaft{p.Real(1), p.Real(2), p.Real(3), p.Real(4), p.Real(5), p.Real(6)};
       continue;
     }
-    results.cases.push_back(ReadCase(p));
+    results.cases.push_back(ReadCase(p, extent));
   }
 }
 
-TResults ReadResultsFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+}  // namespace
+
+TResults ParseResults(std::string_view text, const std::string& fileName, TResultsExtent extent) {
+  LineSource lines(text);
+  return Parse(lines, fileName, extent);
+}
+
+TResults ReadResultsFile(const std::filesystem::path& file, TResultsExtent extent) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   if (!in) throw EResultsError(file.string() + ": cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseResults(text.str(), file.string());
+  LineSource lines(in.get(), file.string());
+  return Parse(lines, file.string(), extent);
 }
 
 }  // namespace orvex::frontend

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvex::frontend {
@@ -95,8 +96,16 @@ struct TResults {
 // The results file of a data file or a report: the same name with ".ox8s".
 std::filesystem::path ResultsFileOf(const std::filesystem::path& dataFile);
 
+// How much of the file a reader takes. A summary has every record of the
+// whole except the capacity rows other than the one where each case ends and
+// the design charts: a large job's rows and charts are most of its file, and
+// a summary of it is read in a small part of the time. Its records are still
+// checked through the END line, so that a file cut short is refused.
+enum class TResultsExtent { kWhole, kSummary };
+
 // Throws EResultsError when the file is missing, cut short or malformed.
-TResults ReadResultsFile(const std::filesystem::path& file);
-TResults ParseResults(const std::string& text, const std::string& fileName);
+TResults ReadResultsFile(const std::filesystem::path& file, TResultsExtent extent = TResultsExtent::kWhole);
+TResults ParseResults(std::string_view text, const std::string& fileName,
+                      TResultsExtent extent = TResultsExtent::kWhole);
 
 }  // namespace orvex::frontend

@@ -112,7 +112,7 @@ void AddRunWarnings(TRunResult& result) {
   if (result.status != 0 || !fs::is_regular_file(resultsFile, ec)) return;
   std::vector<TDataFileProblem> found;
   try {
-    found = frontend::BaseZoneWarnings(frontend::ReadResultsFile(resultsFile));
+    found = frontend::BaseZoneWarnings(frontend::ReadResultsFile(resultsFile, frontend::TResultsExtent::kSummary));
   } catch (const frontend::EResultsError&) {
     return;  // the runner names an unreadable results file itself
   }

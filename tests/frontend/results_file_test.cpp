@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,89 @@ TEST(ResultsFile, RefusesDamagedCurvesAndChartsWithLineAndItem) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+}
+
+TEST(ResultsFile, ASummaryKeepsTheRowWhereEachCaseEndsAndNoCharts) {
+  // The case ends at the second of three rows, and a later row repeats its length.
+  std::string text = kTwoCases;
+  text.insert(text.find("END-CASE"), "ROW 22 1 2 0.5 1 9 2 3 4 5 6 7 8 9\n");
+  const TResults whole = ParseResults(text, "p.ox8s");
+  const TResults summary = ParseResults(text, "p.ox8s", TResultsExtent::kSummary);
+  ASSERT_EQ(summary.cases.size(), 2u);
+  ASSERT_EQ(summary.cases[0].rows.size(), 1u);
+  EXPECT_DOUBLE_EQ(summary.cases[0].rows[0].depth, 22);
+  EXPECT_DOUBLE_EQ(summary.cases[0].rows[0].qdn, whole.cases[0].rows[1].qdn);
+  EXPECT_DOUBLE_EQ(summary.cases[0].rows[0].quPerVolume, 50.2);
+  EXPECT_DOUBLE_EQ(summary.cases[0].designTotal, whole.cases[0].designTotal);
+  EXPECT_TRUE(summary.cases[1].rows.empty());
+  ASSERT_TRUE(summary.best.has_value());
+  EXPECT_DOUBLE_EQ(summary.best->qu, 344);
+
+  const TResults charted = ParseResults(kCurvesAndCharts, "p.ox8s", TResultsExtent::kSummary);
+  EXPECT_TRUE(charted.charts.empty());
+  ASSERT_EQ(charted.cases.size(), 1u);
+  ASSERT_EQ(charted.cases[0].curves.size(), 2u);
+  EXPECT_DOUBLE_EQ(charted.cases[0].curves[0].points[1].load, 250.5);
+}
+
+TEST(ResultsFile, ASummaryStillRefusesAFileCutShortOrOutOfStep) {
+  const auto replaced = [](const std::string& text, const std::string& from, const std::string& to) {
+    std::string changed = text;
+    return changed.replace(changed.find(from), from.size(), to);
+  };
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {kTwoCases.substr(0, kTwoCases.size() - 4), "p.ox8s: the file ends after line 15; expected a CASE, BEST, CHART or END record"},
+      {replaced(kTwoCases, "ROW 21", "RAW 21"), "p.ox8s: line 8, item 1: expected the record ROW"},
+      {replaced(kTwoCases, "ROW 22 1 2 0.5 89.5", "ROW 22 1 2 0.5 x"), "p.ox8s: line 9, item 6: expected a number"},
+      {replaced(kCurvesAndCharts, "CHART-ROW 11 - - 1400 C\n", ""),
+       "p.ox8s: line 17, item 1: expected the record CHART-ROW"},
+      {replaced(kCurvesAndCharts, "CHART-ROW 11 - - 1400 C\nEND\n", ""),
+       "p.ox8s: the file ends after line 16; expected the record CHART-ROW"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseResults(c.text, "p.ox8s", TResultsExtent::kSummary);
+      ADD_FAILURE() << "read: " << c.message;
+    } catch (const EResultsError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(ResultsFile, ReadsAFileWholeOrAsASummary) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvex_results_file_test.ox8s";
+  const auto write = [&file](const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+  };
+  write(kCurvesAndCharts);
+  EXPECT_EQ(ReadResultsFile(file).charts.size(), 1u);
+  EXPECT_EQ(ReadResultsFile(file, TResultsExtent::kSummary).cases[0].curves.size(), 2u);
+
+  // A file read in blocks: records cross every block boundary, and the last
+  // one has no newline.
+  std::string big = kTwoCases.substr(0, kTwoCases.find("END-CASE"));
+  for (int depth = 23; depth < 3023; ++depth) {
+    big += "ROW " + std::to_string(depth) + " 1 2 0.5 89.5 9 254.5 344 259.2 129.6 44.75 84.8 129.6 " +
+           std::to_string(depth) + ".25\n";
+  }
+  big += kTwoCases.substr(kTwoCases.find("END-CASE"));
+  big.pop_back();
+  write(big);
+  const TResults read = ReadResultsFile(file);
+  ASSERT_EQ(read.cases.size(), 2u);
+  ASSERT_EQ(read.cases[0].rows.size(), 3002u);
+  for (size_t i = 2; i < read.cases[0].rows.size(); ++i) {
+    ASSERT_DOUBLE_EQ(read.cases[0].rows[i].quPerVolume, static_cast<double>(i + 21) + 0.25) << i;
+  }
+  EXPECT_TRUE(read.best.has_value());
+  EXPECT_EQ(ReadResultsFile(file, TResultsExtent::kSummary).cases[0].rows.size(), 1u);
+  write(big.substr(0, big.size() / 2));
+  EXPECT_THROW(ReadResultsFile(file), EResultsError);
+  std::filesystem::remove(file);
 }
 
 TEST(ResultsFile, LivesBesideTheDataFile) {

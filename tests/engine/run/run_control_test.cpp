@@ -109,13 +109,21 @@ TEST(RunAppend, EveryAppendedLineIsEightyCharacters) {
   test::ScratchDir dir;
   const fs::path source = dir / "scratch.txt";
   const fs::path target = dir / "target.txt";
-  WriteFile(source, "short\r\n" + std::string(95, 'x') + "\n\nlast without end");
+  const fs::path fromMemory = dir / "from-memory.txt";
+  const std::string text = "short\r\n" + std::string(95, 'x') + "\n\nlast without end";
+  WriteFile(source, text);
   {
     TextFile out;
     ASSERT_TRUE(out.Open(target.string()));
     AppendAs80(source.string(), out);
     AppendAs80((dir / "missing.txt").string(), out);  // created empty, adds nothing
+    // The text in memory appends exactly as its file does.
+    TextFile memory;
+    ASSERT_TRUE(memory.Open(fromMemory.string()));
+    AppendTextAs80(text, memory);
+    AppendTextAs80("", memory);
   }
+  EXPECT_EQ(test::ReadFile(fromMemory), test::ReadFile(target));
   const auto lines = ReadLines(target);
   ASSERT_EQ(lines.size(), 4u);
   for (const auto& line : lines) EXPECT_EQ(line.size(), 80u) << line;
