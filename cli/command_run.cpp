@@ -317,7 +317,7 @@ nlohmann::ordered_json ToJson(const TFileRun& run) {
     entry["engine_errors"] = nlohmann::ordered_json::array();
     entry["report"] = nullptr;
     entry["plot"] = nullptr;
-    AddCapacityJson(entry, TCaseResults{std::nullopt, "the run did not reach the engine"});
+    AddCapacityJson(entry, TCaseResults{std::nullopt, "the run did not reach the engine", std::nullopt});
     return entry;
   }
   entry["status"] = run.result->status;
