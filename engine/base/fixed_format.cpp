@@ -146,12 +146,15 @@ void WriteDigits(uint64_t n, size_t count, char* digits) {
 bool QuickScientificDigits(double magnitude, size_t count, char* digits, int& exponent) {
   if (count >= kPowersOfTen.size()) return false;
   const int significant = static_cast<int>(count);
-  // The estimate of the decimal exponent may be one off at a power of ten.
-  int k = significant - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+  // The decimal exponent estimated from the binary one (log10 2 ≈ 78913 / 2^18)
+  // may be one off; the search below settles it.
+  int binaryExponent = 0;
+  std::frexp(magnitude, &binaryExponent);
+  int k = significant - 1 - (((binaryExponent - 1) * 78913) >> 18);
   uint64_t whole = 0;
   bool halfOrMore = false;
   for (int tries = 0;; ++tries) {
-    if (tries == 3 || !ScaleExactly(magnitude, k, whole, halfOrMore)) return false;
+    if (tries == 4 || !ScaleExactly(magnitude, k, whole, halfOrMore)) return false;
     if (whole >= kPowersOfTen[count]) {
       --k;
     } else if (whole < kPowersOfTen[count - 1]) {
@@ -180,8 +183,7 @@ bool QuickFixedDigits(double magnitude, int d, char* digits, size_t& count) {
     if (whole == std::numeric_limits<uint64_t>::max()) return false;
     ++whole;
   }
-  count = std::max(static_cast<size_t>(d) + 1, static_cast<size_t>(whole == 0 ? 1 : std::log10(whole) + 1));
-  // log10 may round a power of ten just below it: make sure every digit fits.
+  count = static_cast<size_t>(d) + 1;
   while (count < kPowersOfTen.size() && whole >= kPowersOfTen[count]) ++count;
   WriteDigits(whole, count, digits);
   return true;

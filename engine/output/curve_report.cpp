@@ -149,35 +149,42 @@ std::vector<std::string> TzDataOpeningLines() {
   return {"NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND AND CLAY LAYERS ONLY."};
 }
 
-std::vector<std::string> TzDataLines(CurveBound bound, float diameterFt, float lengthFt,
-                                     const std::vector<SideCurve>& side, const LoadSettlementRun& run) {
+std::string TzDataText(CurveBound bound, float diameterFt, float lengthFt, const std::vector<SideCurve>& side,
+                       const LoadSettlementRun& run) {
   const CurveUnits english;
-  std::vector<std::string> lines = CurveSetLines(bound, diameterFt, lengthFt, english);
-  Append(lines, TzCurveTableLines(side, english));
+  std::string text;
+  const auto line = [&text](std::string_view content) {
+    text += content;
+    text += '\n';
+  };
+  // The listing's rows are by far most of it: one per segment of every tip movement.
   size_t rows = 0;
-  for (const auto& point : run.points) rows += 8 + point.segments.size();
-  lines.reserve(lines.size() + rows);
+  for (const auto& point : run.points) rows += point.segments.size();
+  constexpr size_t kRowWidth = 8 * 10 + 1;
+  text.reserve(rows * kRowWidth + run.points.size() * 8 * kRowWidth + 4096);
+  for (const std::string& l : CurveSetLines(bound, diameterFt, lengthFt, english)) line(l);
+  for (const std::string& l : TzCurveTableLines(side, english)) line(l);
   for (const auto& point : run.points) {
-    lines.push_back("");
-    lines.push_back("ASSUMED TIP MOVEMENT        TIP   LOAD");
-    lines.push_back(fmt::E(point.tipMovement, 20, 4) + fmt::E(point.tipLoad, 19, 4));
-    lines.push_back("    (IN.)                   (LBS)");
-    lines.push_back("");
-    lines.push_back("   DEPTH   LOAD     LOAD      TOTAL      AVG     COMP       TOTAL     AVG");
-    lines.push_back("         TRANSFER   INCR      LOAD       LOAD    OF INCR    MVMNT     MVMNT");
-    lines.push_back("   (IN.)   (PSI)    (LBS)     (LBS)      (LBS)   (IN.)      (IN.)     (IN.)");
+    line("");
+    line("ASSUMED TIP MOVEMENT        TIP   LOAD");
+    fmt::AppendE(text, point.tipMovement, 20, 4);
+    fmt::AppendE(text, point.tipLoad, 19, 4);
+    line("");
+    line("    (IN.)                   (LBS)");
+    line("");
+    line("   DEPTH   LOAD     LOAD      TOTAL      AVG     COMP       TOTAL     AVG");
+    line("         TRANSFER   INCR      LOAD       LOAD    OF INCR    MVMNT     MVMNT");
+    line("   (IN.)   (PSI)    (LBS)     (LBS)      (LBS)   (IN.)      (IN.)     (IN.)");
     for (const auto& s : point.segments) {
-      std::string row;
-      row.reserve(80);
       for (float v : {s.midDepth, s.unitTransfer, s.transfer, s.topLoad, s.midLoad, s.shortening, s.topMovement,
                       s.midMovement}) {
-        row.push_back(' ');
-        fmt::AppendE(row, v, 9, 2);
+        text += ' ';
+        fmt::AppendE(text, v, 9, 2);
       }
-      lines.push_back(std::move(row));
+      line("");
     }
   }
-  return lines;
+  return text;
 }
 
 std::vector<std::string> ChartDataLines(float diameterFt, float lengthFt, const std::vector<SettlementLoad>& loads,

@@ -145,7 +145,7 @@ bool LoadTransferRuns(RunContext& ctx, const SettlementCase& shaft, InOrderOutco
       Write(ctx.curveScratch, CurveSetLines(bound, diameter, shaft.length, units));
       Write(ctx.curveScratch, QwCurveTableLines(run.curves.base, units));
       if (bound != CurveBound::Trend) listing.Line(kTzDataSetSeparator);
-      Write(listing, TzDataLines(bound, diameter, shaft.length, run.curves.side, run.firstPass));
+      listing.Lines(TzDataText(bound, diameter, shaft.length, run.curves.side, run.firstPass));
     }
     if (bound == CurveBound::Trend) {
       if (single) {
