@@ -94,22 +94,35 @@ int BitWidth(Wide n) {
   return static_cast<int>(high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<uint64_t>(n)));
 }
 
+struct BinaryValue {
+  uint64_t mantissa;
+  int shift;
+};
+
+// A finite, non-negative double as mantissa × 2^shift, from its bits.
+BinaryValue BinaryParts(double magnitude) {
+  constexpr int kFractionBits = std::numeric_limits<double>::digits - 1;
+  constexpr int kBias = std::numeric_limits<double>::max_exponent - 1 + kFractionBits;
+  const auto bits = std::bit_cast<uint64_t>(magnitude);
+  const uint64_t fraction = bits & ((uint64_t{1} << kFractionBits) - 1);
+  const auto exponent = static_cast<int>(bits >> kFractionBits) & 0x7FF;
+  if (exponent == 0) return {fraction, 1 - kBias};  // subnormal
+  return {fraction | (uint64_t{1} << kFractionBits), exponent - kBias};
+}
+
 // `magnitude` × 10^k cut to a whole number, and whether what was cut off is
 // at least a half, worked out exactly in integers from the binary value;
 // false when the numbers do not fit 128 bits or the whole number 64. Most
 // fields of the report are settled so, without the long expansion.
 bool ScaleExactly(double magnitude, int k, uint64_t& whole, bool& halfOrMore) {
   if (k <= -static_cast<int>(kPowersOfTen.size()) || k >= static_cast<int>(kPowersOfTen.size())) return false;
-  int binaryExponent = 0;
-  const double fraction = std::frexp(magnitude, &binaryExponent);
-  auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, std::numeric_limits<double>::digits));
+  // magnitude = mantissa × 2^shift
+  auto [mantissa, shift] = BinaryParts(magnitude);
   if (mantissa == 0) {
     whole = 0;
     halfOrMore = false;
     return true;
   }
-  // magnitude = mantissa × 2^shift
-  int shift = binaryExponent - std::numeric_limits<double>::digits;
   const int zeros = std::countr_zero(mantissa);
   mantissa >>= zeros;
   shift += zeros;
@@ -127,8 +140,23 @@ bool ScaleExactly(double magnitude, int k, uint64_t& whole, bool& halfOrMore) {
     if (BitWidth(denominator) - shift >= kWideBits) return false;
     denominator <<= -shift;
   }
+  constexpr Wide kNarrowMax = std::numeric_limits<uint64_t>::max();
+  if (numerator <= kNarrowMax) {
+    // Most fields: both fit 64 bits, whose division is far quicker.
+    if (denominator > kNarrowMax) {
+      whole = 0;
+      halfOrMore = numerator >= denominator - numerator;
+      return true;
+    }
+    const auto n = static_cast<uint64_t>(numerator);
+    const auto m = static_cast<uint64_t>(denominator);
+    whole = n / m;
+    const uint64_t remainder = n % m;
+    halfOrMore = remainder >= m - remainder;
+    return true;
+  }
   const Wide quotient = numerator / denominator;
-  if (quotient > std::numeric_limits<uint64_t>::max()) return false;
+  if (quotient > kNarrowMax) return false;
   const Wide remainder = numerator - quotient * denominator;
   whole = static_cast<uint64_t>(quotient);
   halfOrMore = remainder >= denominator - remainder;
@@ -148,9 +176,9 @@ bool QuickScientificDigits(double magnitude, size_t count, char* digits, int& ex
   const int significant = static_cast<int>(count);
   // The decimal exponent estimated from the binary one (log10 2 ≈ 78913 / 2^18)
   // may be one off; the search below settles it.
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
-  int k = significant - 1 - (((binaryExponent - 1) * 78913) >> 18);
+  const BinaryValue value = BinaryParts(magnitude);
+  const int log2 = value.shift + static_cast<int>(std::bit_width(value.mantissa)) - 1;
+  int k = significant - 1 - ((log2 * 78913) >> 18);
   uint64_t whole = 0;
   bool halfOrMore = false;
   for (int tries = 0;; ++tries) {
@@ -213,10 +241,12 @@ bool ExactDigits(double magnitude, size_t count, char* digits, char& next, int& 
 void AppendAligned(std::string& out, int w, bool minus, bool leadingZero, std::string_view rest) {
   const size_t size = (minus ? 1 : 0) + (leadingZero ? 1 : 0) + rest.size();
   if (size > static_cast<size_t>(w)) return AppendStars(out, w);
-  out.append(static_cast<size_t>(w) - size, ' ');
-  if (minus) out.push_back('-');
-  if (leadingZero) out.push_back('0');
-  out.append(rest);
+  const size_t start = out.size();
+  out.resize(start + static_cast<size_t>(w), ' ');
+  char* field = out.data() + start + (static_cast<size_t>(w) - size);
+  if (minus) *field++ = '-';
+  if (leadingZero) *field++ = '0';
+  rest.copy(field, rest.size());
 }
 
 // The digits of `magnitude` rounded to d decimals from its exact expansion,
