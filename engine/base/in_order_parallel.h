@@ -24,9 +24,11 @@ struct InOrderOutcome {
 
 // Runs work(i) for every i below count, each thread taking the next item not
 // yet taken; the calling thread works too. The starred-field count of every
-// thread stays as it was: each item's count is kept with its outcome.
+// thread stays as it was: each item's count is kept with its outcome. Work
+// too small to pay for starting threads (`share` false) is done on the
+// calling thread alone, with the same outcomes.
 template <class T, class Work>
-std::vector<InOrderOutcome<T>> RunInOrderParallel(std::size_t count, const Work& work) {
+std::vector<InOrderOutcome<T>> RunInOrderParallel(std::size_t count, const Work& work, bool share = true) {
   std::vector<InOrderOutcome<T>> outcomes(count);
   std::atomic<std::size_t> next{0};
   const auto worker = [&] {
@@ -43,7 +45,7 @@ std::vector<InOrderOutcome<T>> RunInOrderParallel(std::size_t count, const Work&
     }
   };
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t helpers = count == 0 ? 0 : std::min(cores, count) - 1;
+  const std::size_t helpers = count == 0 || !share ? 0 : std::min(cores, count) - 1;
   std::vector<std::thread> threads;
   threads.reserve(helpers);
   for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(worker);

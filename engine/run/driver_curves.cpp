@@ -106,8 +106,15 @@ BoundOutcomes AllBoundRuns(const Problem& p, const std::vector<std::optional<Set
     for (CurveBound bound : kAllBounds) jobs.push_back({&*shafts[c], bound});
   }
   const std::vector<float> settlements = DefinedSettlements(p);
+  // A few short shafts take less time than starting a thread and its heap.
+  constexpr size_t kClimbsWorthSharing = 50000;
+  size_t climbs = 0;
+  for (const Job& job : jobs) {
+    climbs += static_cast<size_t>(std::max(job.shaft->shaft.segments, 1)) * (kTipMovementCount + settlements.size());
+  }
   return RunInOrderParallel<BoundRun>(
-      jobs.size(), [&](size_t j) { return RunBound(*jobs[j].shaft, jobs[j].bound, settlements, single); });
+      jobs.size(), [&](size_t j) { return RunBound(*jobs[j].shaft, jobs[j].bound, settlements, single); },
+      climbs >= kClimbsWorthSharing);
 }
 
 // The three runs of a shaft whose tip lies in soil, as made by AllBoundRuns.
@@ -130,8 +137,13 @@ bool LoadTransferRuns(RunContext& ctx, const SettlementCase& shaft, InOrderOutco
       Refuse(ctx, run.curves.failure);
       return false;
     }
-    std::vector<LoadSettlementPoint> points = run.firstPass.points;
-    for (auto& point : points) point.segments.clear();
+    // The curve's points without the segments of each climb, which only the
+    // detailed listing takes.
+    std::vector<LoadSettlementPoint> points;
+    points.reserve(run.firstPass.points.size());
+    for (const LoadSettlementPoint& point : run.firstPass.points) {
+      points.push_back({point.topLoad, point.topMovement, point.tipLoad, point.tipMovement, {}});
+    }
     Write(ctx.report, LoadSettlementTableLines(bound, diameter, shaft.length, points, units));
     if (!settlements.empty()) {
       Write(ctx.report, DefinedSettlementLines(run.defined.loads, units));
