@@ -13,22 +13,29 @@ int Star(int count, int value) {
   return value;
 }
 
+// Shared among threads, or made on the calling thread alone when too small to
+// share: the outcomes are the same.
 TEST(InOrderParallel, EachItemKeepsItsValueStarredFieldsAndExceptionForTheJoin) {
-  fmt::ResetStarredFields();
-  auto outcomes = RunInOrderParallel<int>(50, [](size_t i) {
-    if (i == 7) throw std::runtime_error("item 7");
-    return Star(static_cast<int>(i % 3), static_cast<int>(i) * 10);
-  });
-  EXPECT_EQ(fmt::StarredFields(), 0);  // nothing counts before its join
-  long long expected = 0;
-  for (size_t i = 0; i < outcomes.size(); ++i) {
-    if (i == 7) {
-      EXPECT_THROW(Joined(outcomes[i]), std::runtime_error);
-      continue;
+  for (const bool share : {true, false}) {
+    fmt::ResetStarredFields();
+    auto outcomes = RunInOrderParallel<int>(
+        50,
+        [](size_t i) {
+          if (i == 7) throw std::runtime_error("item 7");
+          return Star(static_cast<int>(i % 3), static_cast<int>(i) * 10);
+        },
+        share);
+    EXPECT_EQ(fmt::StarredFields(), 0) << share;  // nothing counts before its join
+    long long expected = 0;
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+      if (i == 7) {
+        EXPECT_THROW(Joined(outcomes[i]), std::runtime_error);
+        continue;
+      }
+      EXPECT_EQ(Joined(outcomes[i]), static_cast<int>(i) * 10);
+      expected += static_cast<long long>(i % 3);
+      EXPECT_EQ(fmt::StarredFields(), expected) << i << " " << share;
     }
-    EXPECT_EQ(Joined(outcomes[i]), static_cast<int>(i) * 10);
-    expected += static_cast<long long>(i % 3);
-    EXPECT_EQ(fmt::StarredFields(), expected) << i;
   }
 }
 
