@@ -1,6 +1,5 @@
 #include "run/results_file.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -131,23 +130,6 @@ struct Writer {
   }
 };
 
-// Room for the whole text at once, from the counts of its records: a ROW
-// takes up to about 200 characters, a chart cell up to about 16.
-size_t ExpectedSize(const CapacityRun& run, const CurveResults* curves) {
-  size_t size = 1024;
-  for (const AnalysedCase& c : run.cases) size += 256 + 64 * c.baseZone.size() + 200 * c.result.rows.size();
-  if (curves != nullptr) {
-    for (const auto& caseCurves : curves->caseCurves) {
-      for (const auto& curve : caseCurves) size += 32 + 40 * curve.size();
-    }
-    if (curves->charts) {
-      const DesignChartGrid& g = curves->charts->grid;
-      size += g.settlements.size() * (64 + 16 * g.diameters.size() + g.lengths.size() * (32 + 16 * g.diameters.size()));
-    }
-  }
-  return size;
-}
-
 void WriteRecords(Writer& w, const CapacityRun& run, const CurveResults* curves) {
   const Problem& p = w.p;
   w.Record("ORVEX-RESULTS 1");
@@ -234,13 +216,6 @@ std::string ResultsFileName(const std::string& reportName) {
   return path.string();
 }
 
-std::string ResultsText(const Problem& p, const CapacityRun& run, const CurveResults* curves) {
-  Writer w{p, {}, nullptr};
-  w.text.reserve(ExpectedSize(run, curves));
-  WriteRecords(w, run, curves);
-  return std::move(w.text);
-}
-
 bool WriteResultsFile(const std::string& path, const Problem& problem, const CapacityRun& run,
                       const CurveResults* curves) {
   const std::string temporary = path + ".part";
@@ -248,7 +223,7 @@ bool WriteResultsFile(const std::string& path, const Problem& problem, const Cap
     TextFile out;
     if (!out.Open(temporary)) return false;
     Writer w{problem, {}, &out};
-    w.text.reserve(std::min(ExpectedSize(run, curves), Writer::kBlock + 1024));
+    w.text.reserve(Writer::kBlock + 1024);  // a block and the record that passes it
     WriteRecords(w, run, curves);
     w.Flush();
     if (!out.Close()) {

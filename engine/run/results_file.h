@@ -56,12 +56,10 @@ namespace orvex::engine {
 // The results file of a report: the report's name with the extension ".ox8s".
 std::string ResultsFileName(const std::string& reportName);
 
-// The whole text of the results file; `curves`, when given, adds the
-// load-settlement curves and the design charts.
-std::string ResultsText(const Problem& problem, const CapacityRun& run, const CurveResults* curves = nullptr);
-
-// Writes the text through a temporary file and renames it into place, so that
-// a reader never sees half a file. Returns false when it cannot be written.
+// Writes the results through a temporary file and renames it into place, so
+// that a reader never sees half a file; `curves`, when given, adds the
+// load-settlement curves and the design charts. Returns false when it cannot
+// be written.
 bool WriteResultsFile(const std::string& path, const Problem& problem, const CapacityRun& run,
                       const CurveResults* curves = nullptr);
 
