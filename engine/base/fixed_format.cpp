@@ -163,6 +163,55 @@ bool ScaleExactly(double magnitude, int k, uint64_t& whole, bool& halfOrMore) {
   return true;
 }
 
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = [] {
+  std::array<double, 23> powers{};
+  double power = 1.0;
+  for (double& p : powers) {
+    p = power;
+    power *= 10.0;
+  }
+  return powers;
+}();
+
+// `magnitude` × 10^k rounded to a whole number, halves away from zero, from
+// one product (or quotient) of doubles. That is within half a unit of its
+// last place of the exact value, which settles the rounding unless the exact
+// value may lie that close to a half; false then, and for numbers where this
+// does not hold, and the integers decide.
+bool RoundScaledQuickly(double magnitude, int k, uint64_t& rounded) {
+  constexpr int kLargest = static_cast<int>(kExactPowersOfTen.size()) - 1;
+  if (k < -kLargest || k > kLargest) return false;
+  const double power = kExactPowersOfTen[static_cast<size_t>(std::abs(k))];
+  const double scaled = k >= 0 ? magnitude * power : magnitude / power;
+  // Below the normal range the product loses its relative accuracy; from
+  // 2^52 on a double has no fraction left to round.
+  if (!(scaled >= std::numeric_limits<double>::min() && scaled < 0x1p52)) return false;
+  const auto whole = static_cast<uint64_t>(static_cast<int64_t>(scaled));
+  const double fraction = scaled - static_cast<double>(whole);  // exact
+  const double error = scaled * 0x1p-52;  // twice the bound, for good measure
+  if (std::fabs(fraction - 0.5) <= error) return false;
+  rounded = whole + (fraction > 0.5 ? 1 : 0);
+  return true;
+}
+
+// `magnitude` × 10^k rounded to a whole number, halves away from zero: quickly
+// where the doubles settle it, else exactly in integers; false when it does
+// not fit.
+bool RoundScaled(double magnitude, int k, uint64_t& rounded) {
+  if (magnitude == 0.0) {
+    rounded = 0;
+    return true;
+  }
+  if (RoundScaledQuickly(magnitude, k, rounded)) return true;
+  bool halfOrMore = false;
+  if (!ScaleExactly(magnitude, k, rounded, halfOrMore)) return false;
+  if (!halfOrMore) return true;
+  if (rounded == std::numeric_limits<uint64_t>::max()) return false;
+  ++rounded;
+  return true;
+}
+
 // Writes n in exactly `count` digits, leading zeros included.
 void WriteDigits(uint64_t n, size_t count, char* digits) {
   for (size_t i = count; i-- > 0; n /= 10) digits[i] = static_cast<char>('0' + n % 10);
@@ -175,28 +224,25 @@ bool QuickScientificDigits(double magnitude, size_t count, char* digits, int& ex
   if (count >= kPowersOfTen.size()) return false;
   const int significant = static_cast<int>(count);
   // The decimal exponent estimated from the binary one (log10 2 ≈ 78913 / 2^18)
-  // may be one off; the search below settles it.
+  // may be one off; the search below settles it. It settles on the rounded
+  // digits, so a rounding that carries into a new digit takes the next
+  // exponent, as it would after the carry.
   const BinaryValue value = BinaryParts(magnitude);
   const int log2 = value.shift + static_cast<int>(std::bit_width(value.mantissa)) - 1;
   int k = significant - 1 - ((log2 * 78913) >> 18);
-  uint64_t whole = 0;
-  bool halfOrMore = false;
+  uint64_t rounded = 0;
   for (int tries = 0;; ++tries) {
-    if (tries == 4 || !ScaleExactly(magnitude, k, whole, halfOrMore)) return false;
-    if (whole >= kPowersOfTen[count]) {
+    if (tries == 4 || !RoundScaled(magnitude, k, rounded)) return false;
+    if (rounded >= kPowersOfTen[count]) {
       --k;
-    } else if (whole < kPowersOfTen[count - 1]) {
+    } else if (rounded < kPowersOfTen[count - 1]) {
       ++k;
     } else {
       break;
     }
   }
   exponent = significant - k;
-  if (halfOrMore && ++whole == kPowersOfTen[count]) {
-    whole = kPowersOfTen[count - 1];
-    ++exponent;
-  }
-  WriteDigits(whole, count, digits);
+  WriteDigits(rounded, count, digits);
   return true;
 }
 
@@ -205,12 +251,7 @@ bool QuickScientificDigits(double magnitude, size_t count, char* digits, int& ex
 // do not fit, and the expansion decides.
 bool QuickFixedDigits(double magnitude, int d, char* digits, size_t& count) {
   uint64_t whole = 0;
-  bool halfOrMore = false;
-  if (!ScaleExactly(magnitude, d, whole, halfOrMore)) return false;
-  if (halfOrMore) {
-    if (whole == std::numeric_limits<uint64_t>::max()) return false;
-    ++whole;
-  }
+  if (!RoundScaled(magnitude, d, whole)) return false;
   count = static_cast<size_t>(d) + 1;
   while (count < kPowersOfTen.size() && whole >= kPowersOfTen[count]) ++count;
   WriteDigits(whole, count, digits);
@@ -236,17 +277,39 @@ bool ExactDigits(double magnitude, size_t count, char* digits, char& next, int& 
   return true;
 }
 
-// Appends `body` (a sign, an optional leading zero, then `rest`) right-aligned
-// in w columns, or w asterisks when it does not fit.
-void AppendAligned(std::string& out, int w, bool minus, bool leadingZero, std::string_view rest) {
+char* PlaceStars(char* field, size_t w) {
+  ++starredFields;
+  return std::fill_n(field, w, '*');
+}
+
+// Puts a sign, an optional leading zero, then `rest` right-aligned in the w
+// columns at `field`, or w asterisks when they do not fit; returns the end of
+// the field. Character by character: a field is a few columns, fewer than a
+// library call costs.
+char* PlaceAligned(char* field, size_t w, bool minus, bool leadingZero, std::string_view rest) {
   const size_t size = (minus ? 1 : 0) + (leadingZero ? 1 : 0) + rest.size();
-  if (size > static_cast<size_t>(w)) return AppendStars(out, w);
-  const size_t start = out.size();
-  out.resize(start + static_cast<size_t>(w), ' ');
-  char* field = out.data() + start + (static_cast<size_t>(w) - size);
+  char* const end = field + w;
+  if (size > w) return PlaceStars(field, w);
+  for (char* blanksEnd = end - size; field < blanksEnd;) *field++ = ' ';
   if (minus) *field++ = '-';
   if (leadingZero) *field++ = '0';
-  rest.copy(field, rest.size());
+  for (const char c : rest) *field++ = c;
+  return end;
+}
+
+// The same appended to `out`: a narrow field is put together aside and added
+// in one piece.
+void AppendAligned(std::string& out, int w, bool minus, bool leadingZero, std::string_view rest) {
+  const auto width = static_cast<size_t>(w);
+  constexpr size_t kNarrow = 48;
+  if (width <= kNarrow) {
+    char field[kNarrow];
+    out.append(field, static_cast<size_t>(PlaceAligned(field, width, minus, leadingZero, rest) - field));
+    return;
+  }
+  const size_t start = out.size();
+  out.resize(start + width);
+  PlaceAligned(out.data() + start, width, minus, leadingZero, rest);
 }
 
 // The digits of `magnitude` rounded to d decimals from its exact expansion,
@@ -307,24 +370,26 @@ void AppendF(std::string& out, double x, int w, int d) {
   AppendAligned(out, w, minus, leadingZero, rest);
 }
 
-void AppendE(std::string& out, double x, int w, int d) {
-  if (w <= 0) return;
-  if (!std::isfinite(x) || d <= 0) return AppendStars(out, w);
-  const bool negative = std::signbit(x) && x != 0.0;
-  // ".ddd…" then the exponent "E±nn", or "±nnn" without the E.
-  char rest[kTextRoom + 8];
+namespace {
+
+// An E field without its blanks: whether it is negative and the rest,
+// ".ddd…" then the exponent "E±nn" (or "±nnn" without the E), in `rest`;
+// empty when the value cannot be written and the field is starred.
+std::string_view EBody(double x, int d, bool& negative, char (&rest)[kTextRoom + 8]) {
+  if (!std::isfinite(x) || d <= 0) return {};
+  negative = std::signbit(x) && x != 0.0;
   rest[0] = '.';
   char* const digits = rest + 1;
   const size_t count = static_cast<size_t>(d);
   int exponent = 0;
   if (x == 0.0) {
-    if (count > kTextRoom) return AppendStars(out, w);
+    if (count > kTextRoom) return {};
     std::memset(digits, '0', count);
   } else {
     char next = '0';
     const double absolute = std::fabs(x);
     if (!QuickScientificDigits(absolute, count, digits, exponent)) {
-      if (!ExactDigits(absolute, count, digits, next, exponent)) return AppendStars(out, w);
+      if (!ExactDigits(absolute, count, digits, next, exponent)) return {};
       ++exponent;  // 0.d1d2… form
       if (next >= '5' && IncrementDigits(digits, count)) {
         digits[0] = '1';
@@ -334,16 +399,111 @@ void AppendE(std::string& out, double x, int w, int d) {
   }
   const int magnitude = std::abs(exponent);
   // Two exponent digits after an E, three without one (Ew.d with a large exponent).
-  if (magnitude > 999) return AppendStars(out, w);
+  if (magnitude > 999) return {};
   char* e = digits + count;
   if (magnitude <= 99) *e++ = 'E';
   *e++ = exponent < 0 ? '-' : '+';
   if (magnitude > 99) *e++ = static_cast<char>('0' + magnitude / 100);
   *e++ = static_cast<char>('0' + magnitude / 10 % 10);
   *e++ = static_cast<char>('0' + magnitude % 10);
-  const std::string_view body(rest, static_cast<size_t>(e - rest));
-  const bool leadingZero = (negative ? 1 : 0) + body.size() < static_cast<size_t>(w);
-  AppendAligned(out, w, negative, leadingZero, body);
+  return {rest, static_cast<size_t>(e - rest)};
+}
+
+// A leading zero goes before the point when there is room for it.
+bool RoomForLeadingZero(bool negative, std::string_view body, int w) {
+  return (negative ? 1 : 0) + body.size() < static_cast<size_t>(w);
+}
+
+}  // namespace
+
+// The d significant digits of a finite, normal, non-zero `magnitude`, rounded,
+// and the exponent of its 0.d1d2… form, settled by doubles alone; false where
+// they do not settle them and the general way decides.
+bool QuickDecimalDigits(double magnitude, int d, uint64_t& digits, int& exponent) {
+  if (d <= 0 || d > 15) return false;
+  const auto biased = static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> 52);
+  if (biased == 0 || biased >= 0x7FF) return false;  // zero, subnormal, infinite or not a number
+  int k = d - 1 - (((biased - 1023) * 78913) >> 18);
+  const auto count = static_cast<size_t>(d);
+  for (int tries = 0; tries < 3; ++tries) {
+    if (!RoundScaledQuickly(magnitude, k, digits)) return false;
+    if (digits >= kPowersOfTen[count]) {
+      --k;
+    } else if (digits < kPowersOfTen[count - 1]) {
+      ++k;
+    } else {
+      exponent = d - k;
+      return true;
+    }
+  }
+  return false;
+}
+
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the two digits of n < 100 just before `end`; returns where they start.
+char* PutTwoDigitsBefore(char* end, size_t n) {
+  end -= 2;
+  end[0] = kDigitPairs[2 * n];
+  end[1] = kDigitPairs[2 * n + 1];
+  return end;
+}
+
+// The E field of a value whose digits the doubles settle, with a two-digit
+// exponent, written from its right end into the w columns at `field`; null
+// where the value takes the general way (which also stars a field too narrow).
+// The listings write tens of thousands of such fields.
+char* PlaceQuickE(char* field, double x, size_t w, int d) {
+  const bool negative = std::signbit(x);
+  uint64_t digits = 0;
+  int exponent = 0;
+  if (!QuickDecimalDigits(std::fabs(x), d, digits, exponent) || exponent < -99 || exponent > 99) return nullptr;
+  const size_t body = (negative ? 1 : 0) + 1 + static_cast<size_t>(d) + 4;  // sign, ".ddd", "E±nn"
+  if (body > w) return nullptr;
+  char* const end = field + w;
+  char* p = PutTwoDigitsBefore(end, static_cast<size_t>(std::abs(exponent)));
+  *--p = exponent < 0 ? '-' : '+';
+  *--p = 'E';
+  int left = d;
+  for (; left >= 2; left -= 2, digits /= 100) p = PutTwoDigitsBefore(p, digits % 100);
+  if (left == 1) *--p = static_cast<char>('0' + digits);
+  *--p = '.';
+  if (body < w) *--p = '0';
+  if (negative) *--p = '-';
+  while (p > field) *--p = ' ';
+  return end;
+}
+
+void AppendE(std::string& out, double x, int w, int d) {
+  if (w <= 0) return;
+  constexpr size_t kNarrow = 48;
+  if (static_cast<size_t>(w) <= kNarrow) {
+    char field[kNarrow];
+    out.append(field, static_cast<size_t>(WriteE(field, x, w, d) - field));
+    return;
+  }
+  bool negative = false;
+  char rest[kTextRoom + 8];
+  const std::string_view body = EBody(x, d, negative, rest);
+  if (body.empty()) return AppendStars(out, w);
+  AppendAligned(out, w, negative, RoomForLeadingZero(negative, body, w), body);
+}
+
+char* WriteE(char* at, double x, int w, int d) {
+  if (w <= 0) return at;
+  if (char* end = PlaceQuickE(at, x, static_cast<size_t>(w), d)) return end;
+  bool negative = false;
+  char rest[kTextRoom + 8];
+  const std::string_view body = EBody(x, d, negative, rest);
+  if (body.empty()) return PlaceStars(at, static_cast<size_t>(w));
+  return PlaceAligned(at, static_cast<size_t>(w), negative, RoomForLeadingZero(negative, body, w), body);
 }
 
 std::string F(double x, int w, int d) {

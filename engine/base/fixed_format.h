@@ -23,6 +23,9 @@ std::string I(long long n, int w, int m = 0);
 // the listings write tens of thousands of fields.
 void AppendF(std::string& out, double x, int w, int d);
 void AppendE(std::string& out, double x, int w, int d);
+// E written into a line put together in a character buffer: exactly w
+// characters at `at`; returns their end.
+char* WriteE(char* at, double x, int w, int d);
 std::string A(std::string_view s, int w);
 // n blanks (the X edit descriptor).
 std::string X(int n);

@@ -176,12 +176,15 @@ std::string TzDataText(CurveBound bound, float diameterFt, float lengthFt, const
     line("         TRANSFER   INCR      LOAD       LOAD    OF INCR    MVMNT     MVMNT");
     line("   (IN.)   (PSI)    (LBS)     (LBS)      (LBS)   (IN.)      (IN.)     (IN.)");
     for (const auto& s : point.segments) {
+      char row[kRowWidth];
+      char* at = row;
       for (float v : {s.midDepth, s.unitTransfer, s.transfer, s.topLoad, s.midLoad, s.shortening, s.topMovement,
                       s.midMovement}) {
-        text += ' ';
-        fmt::AppendE(text, v, 9, 2);
+        *at++ = ' ';
+        at = fmt::WriteE(at, v, 9, 2);
       }
-      line("");
+      *at++ = '\n';
+      text.append(row, static_cast<size_t>(at - row));
     }
   }
   return text;

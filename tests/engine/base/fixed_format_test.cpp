@@ -155,6 +155,9 @@ std::vector<double> RoundingSamples() {
   values.push_back(std::numeric_limits<double>::denorm_min());
   values.push_back(std::numeric_limits<double>::min());
   std::mt19937 random(2017);
+  // Doubles of every digit, whose products by a power of ten round.
+  std::uniform_real_distribution<double> wide(1.0, 10.0);
+  for (int e = -20; e <= 20; e += 3) values.push_back(wide(random) * std::pow(10.0, e));
   std::uniform_real_distribution<float> mantissa(1.0f, 10.0f);
   std::uniform_int_distribution<int> exponent(-8, 8);
   for (int i = 0; i < 600; ++i) {
@@ -173,6 +176,20 @@ TEST(Rounding, FAndEAgreeWithTheWholeExactExpansion) {
       if (d == 0) continue;
       const std::string e = ExactE(x, d);
       EXPECT_EQ(E(x, 40, d), std::string(40 - e.size(), ' ') + e) << "E40." << d << " of " << x;
+    }
+  }
+}
+
+// The listings put E fields straight into a line's characters.
+TEST(Rounding, EWrittenIntoALineIsTheSameField) {
+  for (const double x : RoundingSamples()) {
+    for (int w : {1, 6, 8, 9, 10, 14, 60}) {
+      for (int d = 1; d <= 6; ++d) {
+        std::string line(static_cast<size_t>(w) + 2, '#');
+        char* end = WriteE(line.data() + 1, x, w, d);
+        EXPECT_EQ(end - line.data(), w + 1);
+        EXPECT_EQ(line, "#" + E(x, w, d) + "#") << "E" << w << "." << d << " of " << x;
+      }
     }
   }
 }
