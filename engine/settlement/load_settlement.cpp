@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace orvex::engine {
 namespace {
@@ -28,17 +29,12 @@ struct SegmentSetup {
   bool ascending = false;  // the movements of both curves ascend: brackets are walked to, not scanned for
 };
 
-// The brackets of the last movement on the two curves of a segment.
-struct Brackets {
-  size_t lower = 1;
-  size_t upper = 1;
-};
-
-void FindCurves(const std::vector<SideCurve>& side, float depth, SegmentSetup& s) {
+void FindCurves(const std::vector<SideCurve>& side, bool depthsAscend, float depth, SegmentSetup& s) {
   if (side.empty()) return;
   const int count = static_cast<int>(side.size());
-  // At or below the last curve, or above the first, one curve acts alone.
-  if (depth >= side.back().depth) {
+  // At or below the last curve, or above the first, one curve acts alone;
+  // so does a lone curve at any depth.
+  if (depth >= side.back().depth || count == 1) {
     s.lower = count - 1;
     return;
   }
@@ -46,8 +42,7 @@ void FindCurves(const std::vector<SideCurve>& side, float depth, SegmentSetup& s
     s.lower = 0;
     return;
   }
-  int j = 1;
-  while (j < count - 1 && side[static_cast<size_t>(j)].depth < depth) ++j;
+  const int j = static_cast<int>(FirstDepthNotBelow(side, 1, side.size() - 1, depth, depthsAscend));
   const float d0 = side[static_cast<size_t>(j - 1)].depth;
   const float d1 = side[static_cast<size_t>(j)].depth;
   if (depth == d1 || d1 - d0 <= 0.0f) {
@@ -65,6 +60,7 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
   std::vector<SegmentSetup> setups(static_cast<size_t>(n));
   std::vector<char> ascends(side.size());  // whether each curve's movements ascend, looked at once
   for (size_t c = 0; c < side.size(); ++c) ascends[c] = MovementsAscend(side[c].points);
+  const bool depthsAscend = DepthsAscend(side);
   for (int i = 0; i < n; ++i) {
     SegmentSetup& s = setups[static_cast<size_t>(i)];
     s.midDepth = shaft.length - (static_cast<float>(i) + 0.5f) * delta;
@@ -72,57 +68,111 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
     // Springs act where the capacity counts side resistance: below the upper
     // exclusion zone and above the bottom exclusion zone and the bell.
     s.carriesSide = s.midDepth >= shaft.upperExclusion && s.midDepth <= shaft.length - shaft.sideExclusionBelow;
-    FindCurves(side, s.midDepth, s);
+    FindCurves(side, depthsAscend, s.midDepth, s);
     s.ascending = (s.lower < 0 || ascends[static_cast<size_t>(s.lower)] != 0) &&
                   (s.upper < 0 || ascends[static_cast<size_t>(s.upper)] != 0);
   }
   return setups;
 }
 
-float CurveResistance(const SideCurve& curve, bool ascending, float movement, size_t& bracket) {
-  return ascending ? SideResistanceFrom(curve.points, movement, bracket) : SideResistanceAt(curve.points, movement);
-}
-
-float UnitTransfer(const std::vector<SideCurve>& side, const SegmentSetup& s, float movement, Brackets& brackets) {
-  if (!s.carriesSide || s.lower < 0) return 0.0f;
-  const float t0 = CurveResistance(side[static_cast<size_t>(s.lower)], s.ascending, movement, brackets.lower);
-  if (s.upper < 0) return t0;
-  const float t1 = CurveResistance(side[static_cast<size_t>(s.upper)], s.ascending, movement, brackets.upper);
-  return t0 + (t1 - t0) * s.weight;
-}
-
-// One climb from the tip, at one tip movement, segment by segment upward.
-struct Climb {
-  LoadSettlementPoint point;
-  float loadBelow = 0.0f;
-  float movementBelow = 0.0f;
-  float midEstimate = 0.0f;
-  Brackets brackets;  // carried from segment to segment: the movement changes little along the shaft
-  std::vector<UnconvergedSegment> unconverged;
-  // The segment in hand.
-  SegmentState state;
-  float change = 0.0f;
-  bool converged = false;
+// What every evaluation of one segment shares: its curves and its constants.
+struct SegmentWork {
+  const CurvePoints* lower = nullptr;  // null: the segment carries no side load
+  const CurvePoints* upper = nullptr;  // null: one curve alone acts
+  float weight = 0.0f;
+  bool ascending = false;
+  float delta = 0.0f;
+  float stiffness = 0.0f;
+  float perimeterTimesDelta = 0.0f;
 };
 
+SegmentWork WorkOf(const std::vector<SideCurve>& side, const SegmentSetup& s, float delta, float perimeterTimesDelta) {
+  SegmentWork w;
+  if (s.carriesSide && s.lower >= 0) {
+    w.lower = &side[static_cast<size_t>(s.lower)].points;
+    if (s.upper >= 0) w.upper = &side[static_cast<size_t>(s.upper)].points;
+  }
+  w.weight = s.weight;
+  w.ascending = s.ascending;
+  w.delta = delta;
+  w.stiffness = s.stiffness;
+  w.perimeterTimesDelta = perimeterTimesDelta;
+  return w;
+}
+
+// One climb from the tip, at one tip movement: where it stands below the
+// segment in hand and how that segment's iteration goes. Small and flat, so
+// that the climbs of a run lie side by side in a few cache lines.
+struct Climb {
+  float loadBelow = 0.0f;
+  float movementBelow = 0.0f;
+  float midEstimate = 0.0f;   // the next movement of the middle to evaluate
+  float evaluatedMid = 0.0f;  // the last one evaluated, and its unit transfer
+  float unitTransfer = 0.0f;
+  float change = 0.0f;
+  // The brackets of the last movement on the segment's two curves, carried
+  // from segment to segment: the movement changes little along the shaft.
+  size_t lowerBracket = 1;
+  size_t upperBracket = 1;
+};
+
+float CurveResistance(const CurvePoints& points, bool ascending, float movement, size_t& bracket) {
+  return ascending ? SideResistanceFrom(points, movement, bracket) : SideResistanceAt(points, movement);
+}
+
+float UnitTransfer(const SegmentWork& w, float movement, Climb& c) {
+  if (w.lower == nullptr) return 0.0f;
+  const float t0 = CurveResistance(*w.lower, w.ascending, movement, c.lowerBracket);
+  if (w.upper == nullptr) return t0;
+  const float t1 = CurveResistance(*w.upper, w.ascending, movement, c.upperBracket);
+  return t0 + (t1 - t0) * w.weight;
+}
+
 // One evaluation of a segment's middle movement; true when it has settled.
-bool Iterate(const std::vector<SideCurve>& side, const SegmentSetup& s, float delta, float perimeterTimesDelta,
-             Climb& c) {
-  SegmentState& state = c.state;
-  state.midMovement = c.midEstimate;
-  state.unitTransfer = UnitTransfer(side, s, c.midEstimate, c.brackets);
-  state.transfer = state.unitTransfer * perimeterTimesDelta;
-  state.topLoad = c.loadBelow + state.transfer;
-  state.midLoad = c.loadBelow + state.transfer / 2.0f;
-  state.shortening = delta * state.midLoad / s.stiffness;
-  state.topMovement = c.movementBelow + state.shortening;
+// Only what the next estimate needs is worked out here; the rest of the
+// segment's state follows once, from the last evaluation.
+bool Iterate(const SegmentWork& w, Climb& c) {
+  const float mid = c.midEstimate;
+  const float t = UnitTransfer(w, mid, c);
+  c.evaluatedMid = mid;
+  c.unitTransfer = t;
+  const float topLoad = c.loadBelow + t * w.perimeterTimesDelta;
   // The lower half of the segment shortens under the mean of the lower-node
   // and middle loads.
-  const float next = c.movementBelow + ((c.loadBelow + state.topLoad) / 2.0f + c.loadBelow) * (delta / 4.0f) / s.stiffness;
-  c.change = std::fabs(next - c.midEstimate);
-  if (c.change <= kMovementTolerance) return true;
+  const float next = c.movementBelow + ((c.loadBelow + topLoad) / 2.0f + c.loadBelow) * (w.delta / 4.0f) / w.stiffness;
+  c.change = std::fabs(next - mid);
+  // A settled climb evaluates this segment no more, so its estimate may move
+  // on: that spares a branch the processor could not foresee.
   c.midEstimate = next;
-  return false;
+  return c.change <= kMovementTolerance;
+}
+
+// Evaluates the listed climbs once each and keeps in the list, in order, those
+// that have not settled; returns how many. No branch depends on whether a
+// climb settles, so the climbs' chains of arithmetic overlap.
+size_t EvaluateListed(const SegmentWork& w, std::vector<Climb>& climbs, std::vector<uint32_t>& listed, size_t count) {
+  size_t still = 0;
+  for (size_t j = 0; j < count; ++j) {
+    const uint32_t k = listed[j];
+    const bool settled = Iterate(w, climbs[k]);
+    listed[still] = k;
+    still += settled ? 0 : 1;
+  }
+  return still;
+}
+
+// The segment's state at the last evaluation of its middle movement.
+SegmentState SettledState(const SegmentWork& w, float midDepth, const Climb& c) {
+  SegmentState state;
+  state.midDepth = midDepth;
+  state.midMovement = c.evaluatedMid;
+  state.unitTransfer = c.unitTransfer;
+  state.transfer = c.unitTransfer * w.perimeterTimesDelta;
+  state.topLoad = c.loadBelow + state.transfer;
+  state.midLoad = c.loadBelow + state.transfer / 2.0f;
+  state.shortening = w.delta * state.midLoad / w.stiffness;
+  state.topMovement = c.movementBelow + state.shortening;
+  return state;
 }
 
 // The climbs of all tip movements go up the shaft side by side, a segment at
@@ -130,35 +180,31 @@ bool Iterate(const std::vector<SideCurve>& side, const SegmentSetup& s, float de
 // are independent chains of arithmetic, so the processor overlaps them. Each
 // climb does exactly the operations it would do alone.
 void ClimbSideBySide(const ShaftModel& shaft, const std::vector<SideCurve>& side,
-                     const std::vector<SegmentSetup>& setups, bool keepSegments, std::vector<Climb>& climbs) {
+                     const std::vector<SegmentSetup>& setups, bool keepSegments, std::vector<Climb>& climbs,
+                     std::vector<LoadSettlementPoint>& points,
+                     std::vector<std::vector<UnconvergedSegment>>& unconverged) {
   const float delta = shaft.length / static_cast<float>(setups.size());
   const float perimeterTimesDelta = kPerimeterPi * shaft.stemDiameter * delta;
-  std::vector<Climb*> active;
-  active.reserve(climbs.size());
+  std::vector<uint32_t> listed(climbs.size());
   for (size_t i = 0; i < setups.size(); ++i) {
-    const SegmentSetup& s = setups[i];
-    active.clear();
-    for (Climb& c : climbs) {
-      c.state = SegmentState{};
-      c.state.midDepth = s.midDepth;
-      c.converged = false;
-      c.change = 0.0f;
-      active.push_back(&c);
+    const SegmentWork w = WorkOf(side, setups[i], delta, perimeterTimesDelta);
+    for (size_t k = 0; k < climbs.size(); ++k) listed[k] = static_cast<uint32_t>(k);
+    size_t active = climbs.size();
+    for (int iteration = 0; iteration < kMaxSegmentIterations && active > 0; ++iteration) {
+      active = EvaluateListed(w, climbs, listed, active);
     }
-    for (int iteration = 0; iteration < kMaxSegmentIterations && !active.empty(); ++iteration) {
-      size_t still = 0;
-      for (Climb* c : active) {
-        c->converged = Iterate(side, s, delta, perimeterTimesDelta, *c);
-        if (!c->converged) active[still++] = c;
-      }
-      active.resize(still);
+    // Those still listed have reached the cap.
+    for (size_t j = 0; j < active; ++j) {
+      const uint32_t k = listed[j];
+      unconverged[k].push_back({points[k].tipMovement, static_cast<int>(i) + 1, setups[i].midDepth, climbs[k].change});
     }
-    for (Climb& c : climbs) {
-      if (!c.converged) c.unconverged.push_back({c.point.tipMovement, static_cast<int>(i) + 1, s.midDepth, c.change});
-      c.loadBelow = c.state.topLoad;
-      c.movementBelow = c.state.topMovement;
-      c.midEstimate = c.state.topMovement;
-      if (keepSegments) c.point.segments.push_back(c.state);
+    for (size_t k = 0; k < climbs.size(); ++k) {
+      Climb& c = climbs[k];
+      const SegmentState state = SettledState(w, setups[i].midDepth, c);
+      c.loadBelow = state.topLoad;
+      c.movementBelow = state.topMovement;
+      c.midEstimate = state.topMovement;
+      if (keepSegments) points[k].segments.push_back(state);
     }
   }
 }
@@ -197,22 +243,24 @@ LoadSettlementRun ComputeLoadSettlement(const ShaftModel& shaft, const std::vect
   LoadSettlementRun run;
   const std::vector<SegmentSetup> setups = SetUpSegments(shaft, side);
   std::vector<Climb> climbs(tipMovements.size());
+  run.points.resize(tipMovements.size());
   for (size_t k = 0; k < climbs.size(); ++k) {
+    LoadSettlementPoint& point = run.points[k];
+    point.tipMovement = tipMovements[k];
+    point.tipLoad = BaseLoadAt(base.points, tipMovements[k]);
+    if (keepSegments) point.segments.reserve(setups.size());
     Climb& c = climbs[k];
-    c.point.tipMovement = tipMovements[k];
-    c.point.tipLoad = BaseLoadAt(base.points, tipMovements[k]);
-    if (keepSegments) c.point.segments.reserve(setups.size());
-    c.loadBelow = c.point.tipLoad;
+    c.loadBelow = point.tipLoad;
     c.movementBelow = tipMovements[k];
     c.midEstimate = tipMovements[k];
   }
-  ClimbSideBySide(shaft, side, setups, keepSegments, climbs);
-  run.points.reserve(climbs.size());
-  for (Climb& c : climbs) {
-    c.point.topLoad = c.loadBelow;
-    c.point.topMovement = c.movementBelow;
-    run.unconverged.insert(run.unconverged.end(), c.unconverged.begin(), c.unconverged.end());
-    run.points.push_back(std::move(c.point));
+  // Each climb's unconverged segments, listed climb by climb.
+  std::vector<std::vector<UnconvergedSegment>> unconverged(climbs.size());
+  ClimbSideBySide(shaft, side, setups, keepSegments, climbs, run.points, unconverged);
+  for (size_t k = 0; k < climbs.size(); ++k) {
+    run.points[k].topLoad = climbs[k].loadBelow;
+    run.points[k].topMovement = climbs[k].movementBelow;
+    run.unconverged.insert(run.unconverged.end(), unconverged[k].begin(), unconverged[k].end());
   }
   return run;
 }

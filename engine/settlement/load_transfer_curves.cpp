@@ -158,11 +158,14 @@ std::vector<DepthValue> LayerStrengthCurve(const std::vector<CapacityRow>& rows)
 }
 
 float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth) {
+  return InterpolateDepthTable(table, depth, DepthsAscend(table));
+}
+
+float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth, bool ascending) {
   if (table.empty()) return 0.0f;
   if (depth <= table.front().depth) return table.front().value;
   if (depth >= table.back().depth) return table.back().value;
-  size_t i = 1;
-  while (i + 1 < table.size() && table[i].depth < depth) ++i;
+  const size_t i = FirstDepthNotBelow(table, 1, table.size() - 1, depth, ascending);
   const DepthValue& a = table[i - 1];
   const DepthValue& b = table[i];
   if (b.depth - a.depth < kCoincidentDepth) return (a.value + b.value) / 2.0f;
@@ -226,10 +229,11 @@ LoadTransferCurves BuildLoadTransferCurves(const CurveInputs& in, CurveBound bou
   const std::vector<DepthValue> rows = RowTable(in.rows, in.rowOffsetFeet);
   const std::vector<DepthValue> soilStrength = ShiftedUp(strength, in.rowOffsetFeet);
   const float diameter = in.stemDiameter * kInchesPerFoot;
+  const bool rowsAscend = DepthsAscend(rows);
   curves.side.reserve(depths.size());
   for (size_t i = 0; i < depths.size(); ++i) {
     const bool last = i + 1 == depths.size();
-    const float tmax = InterpolateDepthTable(last ? soilStrength : rows, depths[i]);
+    const float tmax = last ? InterpolateDepthTable(soilStrength, depths[i]) : InterpolateDepthTable(rows, depths[i], rowsAscend);
     curves.side.push_back(ScaleSideCurve(in.layers[i / 5].criterion, bound, depths[i], diameter, tmax));
   }
 
@@ -250,12 +254,13 @@ std::vector<SideCurve> BuildAdditionalCurves(const CurveInputs& in, const std::v
   if (profile.empty()) return curves;
   const std::vector<DepthValue> rows = RowTable(in.rows, in.rowOffsetFeet);
   const float diameter = in.stemDiameter * kInchesPerFoot;
+  const bool rowsAscend = DepthsAscend(rows);
   for (float depthFt : depthsFt) {
     auto layer = std::find_if(profile.begin(), profile.end(),
                               [depthFt](const CurveLayer& l) { return l.bottom >= depthFt; });
     const int criterion = layer == profile.end() ? profile.back().criterion : layer->criterion;
     const float depth = depthFt * kInchesPerFoot;
-    curves.push_back(ScaleSideCurve(criterion, bound, depth, diameter, InterpolateDepthTable(rows, depth)));
+    curves.push_back(ScaleSideCurve(criterion, bound, depth, diameter, InterpolateDepthTable(rows, depth, rowsAscend)));
   }
   return curves;
 }

@@ -110,9 +110,39 @@ struct DepthValue {
 };
 std::vector<DepthValue> LayerStrengthCurve(const std::vector<CapacityRow>& rows);
 
+// Whether the depths of a table or of a run of curves never fall (and are
+// numbers), as those the engine builds do: only then may FirstDepthNotBelow
+// find its index by halving.
+template <class Item>
+bool DepthsAscend(const std::vector<Item>& items) {
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!(items[i].depth >= items[i - 1].depth)) return false;
+  }
+  return true;
+}
+
+// The index a scan from `first` finds: the first item of [first, last) whose
+// depth is not below `depth`, or `last`. Halving finds the same index when
+// the depths ascend; the long profiles look up every segment and curve.
+template <class Item>
+size_t FirstDepthNotBelow(const std::vector<Item>& items, size_t first, size_t last, float depth, bool ascending) {
+  if (ascending) {
+    const auto begin = items.begin();
+    const auto found = std::partition_point(begin + static_cast<std::ptrdiff_t>(first),
+                                            begin + static_cast<std::ptrdiff_t>(last),
+                                            [depth](const Item& item) { return item.depth < depth; });
+    return static_cast<size_t>(found - begin);
+  }
+  size_t i = first;
+  while (i < last && items[i].depth < depth) ++i;
+  return i;
+}
+
 // Linear interpolation in a depth table; outside the table the nearer end
 // value, and two points closer than a thousandth of an inch give their mean.
+// `ascending`: DepthsAscend of the table, when the caller knows it.
 float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth);
+float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth, bool ascending);
 
 SideCurve ScaleSideCurve(int criterion, CurveBound bound, float depthIn, float diameterIn, float tmaxPsi);
 BaseCurve ScaleBaseCurve(int tipCriterion, CurveBound bound, float movementScaleIn, float qmaxLb);
