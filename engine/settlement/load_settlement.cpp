@@ -120,27 +120,31 @@ float CurveResistance(const CurvePoints& points, bool ascending, float movement,
   return ascending ? SideResistanceFrom(points, movement, bracket) : SideResistanceAt(points, movement);
 }
 
-float UnitTransfer(const SegmentWork& w, float movement, Climb& c) {
-  if (w.lower == nullptr) return 0.0f;
-  const float t0 = CurveResistance(*w.lower, w.ascending, movement, c.lowerBracket);
-  if (w.upper == nullptr) return t0;
-  const float t1 = CurveResistance(*w.upper, w.ascending, movement, c.upperBracket);
-  return t0 + (t1 - t0) * w.weight;
+// The first part of an evaluation of a segment's middle movement: the unit
+// transfer at the present estimate, read off the first of the segment's side
+// curves.
+void ReadLowerCurve(const SegmentWork& w, Climb& c) {
+  c.evaluatedMid = c.midEstimate;
+  c.unitTransfer = w.lower == nullptr ? 0.0f : CurveResistance(*w.lower, w.ascending, c.evaluatedMid, c.lowerBracket);
 }
 
-// One evaluation of a segment's middle movement; true when it has settled.
-// Only what the next estimate needs is worked out here; the rest of the
-// segment's state follows once, from the last evaluation.
-bool Iterate(const SegmentWork& w, Climb& c) {
-  const float mid = c.midEstimate;
-  const float t = UnitTransfer(w, mid, c);
-  c.evaluatedMid = mid;
-  c.unitTransfer = t;
-  const float topLoad = c.loadBelow + t * w.perimeterTimesDelta;
+// The second part, where a second curve acts: the transfer weighted between
+// the two curves.
+void ReadUpperCurve(const SegmentWork& w, Climb& c) {
+  const float t0 = c.unitTransfer;
+  const float t1 = CurveResistance(*w.upper, w.ascending, c.evaluatedMid, c.upperBracket);
+  c.unitTransfer = t0 + (t1 - t0) * w.weight;
+}
+
+// The last part: the next estimate from that transfer; true when it has
+// settled. Only what the next estimate needs is worked out here; the rest of
+// the segment's state follows once, from the last evaluation.
+bool Advance(const SegmentWork& w, Climb& c) {
+  const float topLoad = c.loadBelow + c.unitTransfer * w.perimeterTimesDelta;
   // The lower half of the segment shortens under the mean of the lower-node
   // and middle loads.
   const float next = c.movementBelow + ((c.loadBelow + topLoad) / 2.0f + c.loadBelow) * (w.delta / 4.0f) / w.stiffness;
-  c.change = std::fabs(next - mid);
+  c.change = std::fabs(next - c.evaluatedMid);
   // A settled climb evaluates this segment no more, so its estimate may move
   // on: that spares a branch the processor could not foresee.
   c.midEstimate = next;
@@ -148,13 +152,20 @@ bool Iterate(const SegmentWork& w, Climb& c) {
 }
 
 // Evaluates the listed climbs once each and keeps in the list, in order, those
-// that have not settled; returns how many. No branch depends on whether a
-// climb settles, so the climbs' chains of arithmetic overlap.
+// that have not settled; returns how many. The climbs are independent chains
+// of arithmetic: each part of the evaluation is done for all of them before
+// the next part, with no branch on whether one settles, so that the processor
+// overlaps the short chains of many climbs instead of the long ones of one or
+// two.
 size_t EvaluateListed(const SegmentWork& w, std::vector<Climb>& climbs, std::vector<uint32_t>& listed, size_t count) {
+  for (size_t j = 0; j < count; ++j) ReadLowerCurve(w, climbs[listed[j]]);
+  if (w.lower != nullptr && w.upper != nullptr) {
+    for (size_t j = 0; j < count; ++j) ReadUpperCurve(w, climbs[listed[j]]);
+  }
   size_t still = 0;
   for (size_t j = 0; j < count; ++j) {
     const uint32_t k = listed[j];
-    const bool settled = Iterate(w, climbs[k]);
+    const bool settled = Advance(w, climbs[k]);
     listed[still] = k;
     still += settled ? 0 : 1;
   }

@@ -165,16 +165,17 @@ inline float ResistanceInBracket(const CurvePoints& points, size_t i, float move
   return a.resistance + (b.resistance - a.resistance) * (movement - a.movement) / (b.movement - a.movement);
 }
 // SideResistanceAt of a curve whose movements ascend, its bracket found by
-// walking from `bracket` (the upper point of an earlier call's bracket, kept
-// by the caller) instead of scanning from the first point: the iterations of
-// a segment move little, so the bracket mostly stays. Inline: it is the inner
-// loop of the load-settlement analysis.
+// walking from `bracket` (1 to the point count: 1 at first, then the upper
+// point of an earlier call's bracket, kept by the caller) instead of scanning
+// from the first point: the iterations of a segment move little, so the
+// bracket mostly stays. Inline: it is the inner loop of the load-settlement
+// analysis.
 inline float SideResistanceFrom(const CurvePoints& points, float movement, size_t& bracket) {
   // At or before the first point, or not a number, the scan answers at once.
   if (!(movement > points.front().movement)) return SideResistanceAt(points, movement);
   // The first point at or beyond the movement, as the scan finds it: with
   // ascending movements, every point before it lies below the movement.
-  size_t i = std::clamp<size_t>(bracket, 1, points.size());
+  size_t i = bracket;
   while (i > 1 && movement <= points[i - 1].movement) --i;
   while (i < points.size() && movement > points[i].movement) ++i;
   bracket = i;

@@ -220,7 +220,7 @@ TEST(SideResistanceFrom, AgreesWithTheScanFromAnyBracket) {
     }
     for (float m = 0.0f; m < 5.0f; m += 0.0137f) movements.push_back(m);
     for (float m = 5.0f; m > 0.0f; m -= 0.0291f) movements.push_back(m);
-    for (size_t start = 0; start <= points.size() + 1; ++start) {
+    for (size_t start = 1; start <= points.size(); ++start) {
       size_t bracket = start;
       for (const float m : movements) {
         const float scanned = SideResistanceAt(points, m);
