@@ -456,6 +456,19 @@ char* PutTwoDigitsBefore(char* end, size_t n) {
   return end;
 }
 
+// Blanks in the w columns at `field`. A narrow field takes two overlapping
+// stores of eight: a listing's field is fewer columns than a call to fill it
+// costs.
+void FillBlanks(char* field, size_t w) {
+  static constexpr char kEight[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  if (w >= 8 && w <= 16) {
+    std::memcpy(field, kEight, 8);
+    std::memcpy(field + w - 8, kEight, 8);
+  } else {
+    std::memset(field, ' ', w);
+  }
+}
+
 // The E field of a value whose digits the doubles settle, with a two-digit
 // exponent, written from its right end into the w columns at `field`; null
 // where the value takes the general way (which also stars a field too narrow).
@@ -468,6 +481,7 @@ char* PlaceQuickE(char* field, double x, size_t w, int d) {
   const size_t body = (negative ? 1 : 0) + 1 + static_cast<size_t>(d) + 4;  // sign, ".ddd", "E±nn"
   if (body > w) return nullptr;
   char* const end = field + w;
+  FillBlanks(field, w);  // the number then takes the right end
   char* p = PutTwoDigitsBefore(end, static_cast<size_t>(std::abs(exponent)));
   *--p = exponent < 0 ? '-' : '+';
   *--p = 'E';
@@ -477,7 +491,6 @@ char* PlaceQuickE(char* field, double x, size_t w, int d) {
   *--p = '.';
   if (body < w) *--p = '0';
   if (negative) *--p = '-';
-  while (p > field) *--p = ' ';
   return end;
 }
 
