@@ -35,6 +35,7 @@ StressProfile::StressProfile(const std::vector<Layer>& layers, float waterTable)
       entries_.push_back({depth, stress});
     }
   }
+  for (size_t i = 1; i < entries_.size() && ascending_; ++i) ascending_ = entries_[i].depth >= entries_[i - 1].depth;
 }
 
 float StressProfile::At(float z) const {
@@ -44,13 +45,17 @@ float StressProfile::At(float z) const {
     const Entry& only = entries_.front();
     return only.depth > 0.0f ? only.stress * z / only.depth : only.stress;
   }
-  size_t upper = entries_.size() - 1;  // beyond the last entry: the last two
-  for (size_t i = 1; i < entries_.size(); ++i) {
-    if (entries_[i].depth > z) {
-      upper = i;
-      break;
-    }
+  // The first entry below z, past the first; beyond the last entry the last
+  // two. Halving finds it where the depths ascend, as a scan would: a long
+  // profile has an entry a foot and is looked up at every foot.
+  const auto below = [z](const Entry& e) { return !(e.depth > z); };
+  size_t upper = 1;
+  if (ascending_) {
+    upper = static_cast<size_t>(std::partition_point(entries_.begin() + 1, entries_.end(), below) - entries_.begin());
+  } else {
+    while (upper < entries_.size() && below(entries_[upper])) ++upper;
   }
+  upper = std::min(upper, entries_.size() - 1);
   const Entry& a = entries_[upper - 1];
   const Entry& b = entries_[upper];
   if (b.depth == a.depth) return 0.5f * (a.stress + b.stress);

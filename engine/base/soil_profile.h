@@ -47,6 +47,7 @@ class StressProfile {
  private:
   std::vector<Entry> entries_;
   float profileBottom_ = 0.0f;
+  bool ascending_ = true;  // the entries' depths never fall (and are numbers)
 };
 
 // Rounds the bottom of every layer that reaches below `sweepStart` to the

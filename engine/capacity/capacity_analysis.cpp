@@ -103,6 +103,7 @@ CaseResult AnalyseCapacity(const Problem& problem, const std::vector<LayerEstima
   if (result.depths.empty()) return result;
   const RowInputs rowInputs = MakeRowInputs(problem, shaft, result);
   const int lastDepth = result.depths.back().depth;
+  result.rows.reserve(result.depths.size());
   for (const DepthResult& d : result.depths) {
     const int length = d.row;
     const int nz = bases.ZoneAt(length + 1, shaft.averagingFeet);
