@@ -29,7 +29,7 @@ struct SegmentSetup {
   bool ascending = false;  // the movements of both curves ascend: brackets are walked to, not scanned for
 };
 
-void FindCurves(const std::vector<SideCurve>& side, bool depthsAscend, float depth, SegmentSetup& s) {
+void FindCurves(const std::vector<SideCurve>& side, const DepthLookup& lookup, float depth, SegmentSetup& s) {
   if (side.empty()) return;
   const int count = static_cast<int>(side.size());
   // At or below the last curve, or above the first, one curve acts alone;
@@ -42,7 +42,7 @@ void FindCurves(const std::vector<SideCurve>& side, bool depthsAscend, float dep
     s.lower = 0;
     return;
   }
-  const int j = static_cast<int>(FirstDepthNotBelow(side, 1, side.size() - 1, depth, depthsAscend));
+  const int j = static_cast<int>(lookup.FirstNotBelow(depth, side.size() - 1));
   const float d0 = side[static_cast<size_t>(j - 1)].depth;
   const float d1 = side[static_cast<size_t>(j)].depth;
   if (depth == d1 || d1 - d0 <= 0.0f) {
@@ -60,7 +60,7 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
   std::vector<SegmentSetup> setups(static_cast<size_t>(n));
   std::vector<char> ascends(side.size());  // whether each curve's movements ascend, looked at once
   for (size_t c = 0; c < side.size(); ++c) ascends[c] = MovementsAscend(side[c].points);
-  const bool depthsAscend = DepthsAscend(side);
+  const DepthLookup lookup(side, 1);
   for (int i = 0; i < n; ++i) {
     SegmentSetup& s = setups[static_cast<size_t>(i)];
     s.midDepth = shaft.length - (static_cast<float>(i) + 0.5f) * delta;
@@ -68,7 +68,7 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
     // Springs act where the capacity counts side resistance: below the upper
     // exclusion zone and above the bottom exclusion zone and the bell.
     s.carriesSide = s.midDepth >= shaft.upperExclusion && s.midDepth <= shaft.length - shaft.sideExclusionBelow;
-    FindCurves(side, depthsAscend, s.midDepth, s);
+    FindCurves(side, lookup, s.midDepth, s);
     s.ascending = (s.lower < 0 || ascends[static_cast<size_t>(s.lower)] != 0) &&
                   (s.upper < 0 || ascends[static_cast<size_t>(s.upper)] != 0);
   }

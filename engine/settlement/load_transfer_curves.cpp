@@ -157,19 +157,34 @@ std::vector<DepthValue> LayerStrengthCurve(const std::vector<CapacityRow>& rows)
   return curve;
 }
 
-float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth) {
-  return InterpolateDepthTable(table, depth, DepthsAscend(table));
-}
+namespace {
 
-float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth, bool ascending) {
+float InterpolateAt(const std::vector<DepthValue>& table, float depth, const DepthLookup* lookup) {
   if (table.empty()) return 0.0f;
-  if (depth <= table.front().depth) return table.front().value;
+  // One point, or a depth outside the table: the nearer end value.
+  if (table.size() == 1 || depth <= table.front().depth) return table.front().value;
   if (depth >= table.back().depth) return table.back().value;
-  const size_t i = FirstDepthNotBelow(table, 1, table.size() - 1, depth, ascending);
+  const size_t last = table.size() - 1;
+  size_t i = 1;
+  if (lookup != nullptr) {
+    i = lookup->FirstNotBelow(depth, last);
+  } else {
+    while (i < last && table[i].depth < depth) ++i;
+  }
   const DepthValue& a = table[i - 1];
   const DepthValue& b = table[i];
   if (b.depth - a.depth < kCoincidentDepth) return (a.value + b.value) / 2.0f;
   return Lerp(a.depth, a.value, b.depth, b.value, depth);
+}
+
+}  // namespace
+
+float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth) {
+  return InterpolateAt(table, depth, nullptr);
+}
+
+float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth, const DepthLookup& lookup) {
+  return InterpolateAt(table, depth, &lookup);
 }
 
 bool UsesSandBaseShape(int criterion) {
@@ -229,11 +244,11 @@ LoadTransferCurves BuildLoadTransferCurves(const CurveInputs& in, CurveBound bou
   const std::vector<DepthValue> rows = RowTable(in.rows, in.rowOffsetFeet);
   const std::vector<DepthValue> soilStrength = ShiftedUp(strength, in.rowOffsetFeet);
   const float diameter = in.stemDiameter * kInchesPerFoot;
-  const bool rowsAscend = DepthsAscend(rows);
+  const DepthLookup rowLookup(rows, 1);
   curves.side.reserve(depths.size());
   for (size_t i = 0; i < depths.size(); ++i) {
     const bool last = i + 1 == depths.size();
-    const float tmax = last ? InterpolateDepthTable(soilStrength, depths[i]) : InterpolateDepthTable(rows, depths[i], rowsAscend);
+    const float tmax = last ? InterpolateDepthTable(soilStrength, depths[i]) : InterpolateDepthTable(rows, depths[i], rowLookup);
     curves.side.push_back(ScaleSideCurve(in.layers[i / 5].criterion, bound, depths[i], diameter, tmax));
   }
 
@@ -254,13 +269,13 @@ std::vector<SideCurve> BuildAdditionalCurves(const CurveInputs& in, const std::v
   if (profile.empty()) return curves;
   const std::vector<DepthValue> rows = RowTable(in.rows, in.rowOffsetFeet);
   const float diameter = in.stemDiameter * kInchesPerFoot;
-  const bool rowsAscend = DepthsAscend(rows);
+  const DepthLookup rowLookup(rows, 1);
   for (float depthFt : depthsFt) {
     auto layer = std::find_if(profile.begin(), profile.end(),
                               [depthFt](const CurveLayer& l) { return l.bottom >= depthFt; });
     const int criterion = layer == profile.end() ? profile.back().criterion : layer->criterion;
     const float depth = depthFt * kInchesPerFoot;
-    curves.push_back(ScaleSideCurve(criterion, bound, depth, diameter, InterpolateDepthTable(rows, depth, rowsAscend)));
+    curves.push_back(ScaleSideCurve(criterion, bound, depth, diameter, InterpolateDepthTable(rows, depth, rowLookup)));
   }
   return curves;
 }

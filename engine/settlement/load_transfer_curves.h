@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -110,39 +112,42 @@ struct DepthValue {
 };
 std::vector<DepthValue> LayerStrengthCurve(const std::vector<CapacityRow>& rows);
 
-// Whether the depths of a table or of a run of curves never fall (and are
-// numbers), as those the engine builds do: only then may FirstDepthNotBelow
-// find its index by halving.
-template <class Item>
-bool DepthsAscend(const std::vector<Item>& items) {
-  for (size_t i = 1; i < items.size(); ++i) {
-    if (!(items[i].depth >= items[i - 1].depth)) return false;
+// Answers, for a table or a run of curves looked up at many depths, what a
+// scan from item `first` finds: the first item whose depth is not below the
+// depth looked up (an item whose depth is not a number stops the scan too).
+// That is the first item whose running greatest depth reaches it, and the
+// running greatest never falls, so halving finds it in any order of depths.
+class DepthLookup {
+ public:
+  template <class Item>
+  DepthLookup(const std::vector<Item>& items, size_t first) : first_(first) {
+    float greatest = -std::numeric_limits<float>::infinity();
+    for (size_t i = first; i < items.size(); ++i) {
+      const float depth = items[i].depth;
+      greatest = std::isnan(depth) ? std::numeric_limits<float>::infinity() : std::max(greatest, depth);
+      reach_.push_back(greatest);
+    }
   }
-  return true;
-}
+  // The index the scan finds among the items from `first` up to `last`
+  // (excluded), or `last` when none is that deep.
+  size_t FirstNotBelow(float depth, size_t last) const {
+    if (last <= first_) return first_;
+    const auto begin = reach_.begin();
+    const auto end = begin + static_cast<std::ptrdiff_t>(last - first_);
+    return first_ + static_cast<size_t>(std::partition_point(begin, end, [depth](float r) { return r < depth; }) - begin);
+  }
 
-// The index a scan from `first` finds: the first item of [first, last) whose
-// depth is not below `depth`, or `last`. Halving finds the same index when
-// the depths ascend; the long profiles look up every segment and curve.
-template <class Item>
-size_t FirstDepthNotBelow(const std::vector<Item>& items, size_t first, size_t last, float depth, bool ascending) {
-  if (ascending) {
-    const auto begin = items.begin();
-    const auto found = std::partition_point(begin + static_cast<std::ptrdiff_t>(first),
-                                            begin + static_cast<std::ptrdiff_t>(last),
-                                            [depth](const Item& item) { return item.depth < depth; });
-    return static_cast<size_t>(found - begin);
-  }
-  size_t i = first;
-  while (i < last && items[i].depth < depth) ++i;
-  return i;
-}
+ private:
+  size_t first_;
+  std::vector<float> reach_;
+};
 
 // Linear interpolation in a depth table; outside the table the nearer end
 // value, and two points closer than a thousandth of an inch give their mean.
-// `ascending`: DepthsAscend of the table, when the caller knows it.
+// `lookup`: a DepthLookup of the table from its second point, for a table
+// looked up many times.
 float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth);
-float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth, bool ascending);
+float InterpolateDepthTable(const std::vector<DepthValue>& table, float depth, const DepthLookup& lookup);
 
 SideCurve ScaleSideCurve(int criterion, CurveBound bound, float depthIn, float diameterIn, float tmaxPsi);
 BaseCurve ScaleBaseCurve(int tipCriterion, CurveBound bound, float movementScaleIn, float qmaxLb);

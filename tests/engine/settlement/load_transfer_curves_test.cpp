@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,36 @@ TEST(LayersAlongShaft, ATipInsideAThickLayerKeepsItsFiveCurvesBetweenTheLayerTop
   for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(depths[5 + i], tipLayer[i], 1e-3) << "curve " << i;
 }
 
+
+// The halving lookup finds what a scan from the second point finds, whatever
+// the order of the depths: ascending, with repeats, falling back (a thin layer's
+// curves), with a depth that is not a number; the interpolated values agree.
+TEST(DepthLookup, FindsWhatTheScanFinds) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<std::vector<float>> tables{
+      {0, 12, 24, 36, 48}, {0, 12, 12, 12, 30}, {0, 30, 42.01f, 36, 47.99f, 60, 72}, {0, 10, nan, 20, 30},
+      {5}, {5, 5}, {40, 30, 20, 10}};
+  std::mt19937 random(2017);
+  std::uniform_real_distribution<float> depth(-10.0f, 90.0f);
+  for (const std::vector<float>& depths : tables) {
+    std::vector<DepthValue> table;
+    for (float d : depths) table.push_back({d, d * 0.5f + 1.0f});
+    const DepthLookup lookup(table, 1);
+    std::vector<float> probes{nan, -1.0f, 0.0f, 1.0e9f};
+    for (float d : depths) probes.insert(probes.end(), {d, std::nextafter(d, -1.0e9f), std::nextafter(d, 1.0e9f)});
+    for (int i = 0; i < 200; ++i) probes.push_back(depth(random));
+    for (float probe : probes) {
+      for (size_t last = 1; last <= table.size(); ++last) {
+        size_t scanned = 1;
+        while (scanned < last && table[scanned].depth < probe) ++scanned;
+        EXPECT_EQ(lookup.FirstNotBelow(probe, last), scanned) << probe << " up to " << last;
+      }
+      const float plain = InterpolateDepthTable(table, probe);
+      const float looked = InterpolateDepthTable(table, probe, lookup);
+      EXPECT_TRUE(plain == looked || (std::isnan(plain) && std::isnan(looked))) << probe;
+    }
+  }
+}
 
 // Walking to a bracket from an earlier one gives the scan's resistance bit for
 // bit, whichever bracket it starts from: movements going up and down, on the
