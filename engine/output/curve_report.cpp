@@ -1,5 +1,7 @@
 #include "output/curve_report.h"
 
+#include <algorithm>
+
 #include "base/fixed_format.h"
 
 namespace orvex::engine {
@@ -52,8 +54,14 @@ std::vector<std::string> TzCurveTableLines(const std::vector<SideCurve>& curves,
   for (size_t i = 0; i < curves.size(); ++i) {
     lines.push_back(fmt::X(8) + fmt::I(static_cast<long long>(i + 1), 5) + fmt::I(kCurvePoints, 11) +
                     fmt::E(units.Length(curves[i].depth / 12.0f), 16, 4));
+    // Ten lines a curve and five curves a layer: each is put together in place.
     for (const CurvePoint& p : curves[i].points) {
-      lines.push_back(fmt::X(40) + fmt::E(units.UnitLoad(p.resistance), 17, 4) + fmt::E(units.Movement(p.movement), 16, 4));
+      constexpr int kIndent = 40;
+      char line[kIndent + 17 + 16];
+      std::fill_n(line, kIndent, ' ');
+      char* end = fmt::WriteE(line + kIndent, units.UnitLoad(p.resistance), 17, 4);
+      end = fmt::WriteE(end, units.Movement(p.movement), 16, 4);
+      lines.emplace_back(line, end);
     }
   }
   return lines;
