@@ -209,13 +209,16 @@ void ClimbSideBySide(const ShaftModel& shaft, const std::vector<SideCurve>& side
       const uint32_t k = listed[j];
       unconverged[k].push_back({points[k].tipMovement, static_cast<int>(i) + 1, setups[i].midDepth, climbs[k].change});
     }
-    for (size_t k = 0; k < climbs.size(); ++k) {
-      Climb& c = climbs[k];
+    if (keepSegments) {
+      for (size_t k = 0; k < climbs.size(); ++k) points[k].segments.push_back(SettledState(w, setups[i].midDepth, climbs[k]));
+    }
+    // Up to the next segment. Apart from the listing, only the top of the
+    // segment's state is wanted, and the rest is never worked out.
+    for (Climb& c : climbs) {
       const SegmentState state = SettledState(w, setups[i].midDepth, c);
       c.loadBelow = state.topLoad;
       c.movementBelow = state.topMovement;
       c.midEstimate = state.topMovement;
-      if (keepSegments) points[k].segments.push_back(state);
     }
   }
 }
