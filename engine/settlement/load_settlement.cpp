@@ -27,6 +27,7 @@ struct SegmentSetup {
   int upper = -1;  // second curve, -1 when one curve alone acts
   float weight = 0.0f;  // of the second curve
   bool ascending = false;  // the movements of both curves ascend: brackets are walked to, not scanned for
+  bool oneBracket = false;  // and they are the same movements: one bracket serves both curves
 };
 
 void FindCurves(const std::vector<SideCurve>& side, const DepthLookup& lookup, float depth, SegmentSetup& s) {
@@ -71,6 +72,8 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
     FindCurves(side, lookup, s.midDepth, s);
     s.ascending = (s.lower < 0 || ascends[static_cast<size_t>(s.lower)] != 0) &&
                   (s.upper < 0 || ascends[static_cast<size_t>(s.upper)] != 0);
+    s.oneBracket = s.ascending && s.lower >= 0 && s.upper >= 0 &&
+                   SameMovements(side[static_cast<size_t>(s.lower)].points, side[static_cast<size_t>(s.upper)].points);
   }
   return setups;
 }
@@ -81,6 +84,7 @@ struct SegmentWork {
   const CurvePoints* upper = nullptr;  // null: one curve alone acts
   float weight = 0.0f;
   bool ascending = false;
+  bool oneBracket = false;
   float delta = 0.0f;
   float stiffness = 0.0f;
   float perimeterTimesDelta = 0.0f;
@@ -94,6 +98,7 @@ SegmentWork WorkOf(const std::vector<SideCurve>& side, const SegmentSetup& s, fl
   }
   w.weight = s.weight;
   w.ascending = s.ascending;
+  w.oneBracket = s.ascending && w.upper != nullptr && s.oneBracket;
   w.delta = delta;
   w.stiffness = s.stiffness;
   w.perimeterTimesDelta = perimeterTimesDelta;
@@ -136,6 +141,28 @@ void ReadUpperCurve(const SegmentWork& w, Climb& c) {
   c.unitTransfer = t0 + (t1 - t0) * w.weight;
 }
 
+// Both parts at once, where the two curves have the same movements: one
+// bracket, and the movement's place in it, serve both curves. Each curve's
+// resistance is the very value it would give alone.
+void ReadBothCurves(const SegmentWork& w, Climb& c) {
+  const CurvePoints& lower = *w.lower;
+  const CurvePoints& upper = *w.upper;
+  const float m = c.midEstimate;
+  c.evaluatedMid = m;
+  float t0 = 0.0f;
+  float t1 = 0.0f;
+  if (!(m > lower.front().movement)) {
+    t0 = SideResistanceAt(lower, m);
+    t1 = SideResistanceAt(upper, m);
+  } else {
+    const size_t i = WalkToBracket(lower, m, c.lowerBracket);
+    c.lowerBracket = i;
+    t0 = ResistanceInBracket(lower, lower, i, m);
+    t1 = ResistanceInBracket(lower, upper, i, m);
+  }
+  c.unitTransfer = t0 + (t1 - t0) * w.weight;
+}
+
 // The last part: the next estimate from that transfer; true when it has
 // settled. Only what the next estimate needs is worked out here; the rest of
 // the segment's state follows once, from the last evaluation.
@@ -158,9 +185,13 @@ bool Advance(const SegmentWork& w, Climb& c) {
 // overlaps the short chains of many climbs instead of the long ones of one or
 // two.
 size_t EvaluateListed(const SegmentWork& w, std::vector<Climb>& climbs, std::vector<uint32_t>& listed, size_t count) {
-  for (size_t j = 0; j < count; ++j) ReadLowerCurve(w, climbs[listed[j]]);
-  if (w.lower != nullptr && w.upper != nullptr) {
-    for (size_t j = 0; j < count; ++j) ReadUpperCurve(w, climbs[listed[j]]);
+  if (w.oneBracket) {
+    for (size_t j = 0; j < count; ++j) ReadBothCurves(w, climbs[listed[j]]);
+  } else {
+    for (size_t j = 0; j < count; ++j) ReadLowerCurve(w, climbs[listed[j]]);
+    if (w.lower != nullptr && w.upper != nullptr) {
+      for (size_t j = 0; j < count; ++j) ReadUpperCurve(w, climbs[listed[j]]);
+    }
   }
   size_t still = 0;
   for (size_t j = 0; j < count; ++j) {

@@ -215,6 +215,13 @@ bool MovementsAscend(const CurvePoints& points) {
   return true;
 }
 
+bool SameMovements(const CurvePoints& a, const CurvePoints& b) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!(a[i].movement == b[i].movement)) return false;
+  }
+  return true;
+}
+
 float BaseLoadAt(const CurvePoints& points, float movement) {
   const CurvePoint& a = points[points.size() - 2];
   const CurvePoint& b = points.back();

@@ -162,30 +162,47 @@ float SideResistanceAt(const CurvePoints& points, float movement);
 bool MovementsAscend(const CurvePoints& points);
 // The resistance between points i-1 and i of a side curve, or its last value
 // beyond the last point (i = the point count).
-inline float ResistanceInBracket(const CurvePoints& points, size_t i, float movement) {
+// With a second curve of the same movements, the movements may be read from
+// the one and the resistances from the other: two curves read at one place
+// then share the work on the movements.
+inline float ResistanceInBracket(const CurvePoints& movements, const CurvePoints& points, size_t i, float movement) {
   if (i == points.size()) return points.back().resistance;
+  const float m0 = movements[i - 1].movement;
+  const float m1 = movements[i].movement;
   const CurvePoint& a = points[i - 1];
   const CurvePoint& b = points[i];
-  if (b.movement - a.movement <= 0.0f) return b.resistance;
-  return a.resistance + (b.resistance - a.resistance) * (movement - a.movement) / (b.movement - a.movement);
+  if (m1 - m0 <= 0.0f) return b.resistance;
+  return a.resistance + (b.resistance - a.resistance) * (movement - m0) / (m1 - m0);
 }
-// SideResistanceAt of a curve whose movements ascend, its bracket found by
-// walking from `bracket` (1 to the point count: 1 at first, then the upper
-// point of an earlier call's bracket, kept by the caller) instead of scanning
-// from the first point: the iterations of a segment move little, so the
-// bracket mostly stays. Inline: it is the inner loop of the load-settlement
-// analysis.
-inline float SideResistanceFrom(const CurvePoints& points, float movement, size_t& bracket) {
-  // At or before the first point, or not a number, the scan answers at once.
-  if (!(movement > points.front().movement)) return SideResistanceAt(points, movement);
-  // The first point at or beyond the movement, as the scan finds it: with
-  // ascending movements, every point before it lies below the movement.
+inline float ResistanceInBracket(const CurvePoints& points, size_t i, float movement) {
+  return ResistanceInBracket(points, points, i, movement);
+}
+// The bracket a scan finds for a movement beyond the first point of a curve
+// whose movements ascend (the first point at or beyond the movement, or the
+// point count), walked to from `bracket` (1 to the point count: 1 at first,
+// then an earlier answer kept by the caller) instead of scanned for from the
+// first point: the iterations of a segment move little, so the bracket mostly
+// stays.
+inline size_t WalkToBracket(const CurvePoints& points, float movement, size_t bracket) {
+  // With ascending movements, every point before the answer lies below the movement.
   size_t i = bracket;
   while (i > 1 && movement <= points[i - 1].movement) --i;
   while (i < points.size() && movement > points[i].movement) ++i;
-  bracket = i;
-  return ResistanceInBracket(points, i, movement);
+  return i;
 }
+// SideResistanceAt of a curve whose movements ascend, its bracket walked to
+// from `bracket` and kept there. Inline: it is the inner loop of the
+// load-settlement analysis.
+inline float SideResistanceFrom(const CurvePoints& points, float movement, size_t& bracket) {
+  // At or before the first point, or not a number, the scan answers at once.
+  if (!(movement > points.front().movement)) return SideResistanceAt(points, movement);
+  bracket = WalkToBracket(points, movement, bracket);
+  return ResistanceInBracket(points, bracket, movement);
+}
+// Whether two curves have the same movements, point by point (the curves of
+// one layer do: their movements scale with the diameter alone). A bracket of
+// one is then a bracket of the other.
+bool SameMovements(const CurvePoints& a, const CurvePoints& b);
 // The same, but the last segment is extended beyond the last point (base).
 float BaseLoadAt(const CurvePoints& points, float movement);
 

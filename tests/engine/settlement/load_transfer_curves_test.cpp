@@ -235,6 +235,21 @@ TEST(DepthLookup, FindsWhatTheScanFinds) {
   }
 }
 
+// Two curves of one layer have the same movements, so one bracket, and the
+// movements read from either, give each curve the resistance it gives alone.
+TEST(SameMovements, OneBracketServesBothCurvesOfALayer) {
+  const CurvePoints lower = ScaleSideCurve(kClay, CurveBound::Trend, 120.0f, 36.0f, 10.0f).points;
+  const CurvePoints upper = ScaleSideCurve(kClay, CurveBound::Trend, 180.0f, 36.0f, 13.7f).points;
+  EXPECT_TRUE(SameMovements(lower, upper));
+  EXPECT_FALSE(SameMovements(lower, ScaleSideCurve(kSand, CurveBound::Trend, 180.0f, 36.0f, 13.7f).points));
+  EXPECT_FALSE(SameMovements(lower, ScaleSideCurve(kClay, CurveBound::Trend, 180.0f, 48.0f, 13.7f).points));
+  for (float m = 0.001f; m < 5.0f; m *= 1.07f) {
+    const size_t i = WalkToBracket(lower, m, 1);
+    EXPECT_EQ(ResistanceInBracket(lower, upper, i, m), SideResistanceAt(upper, m)) << m;
+    EXPECT_EQ(ResistanceInBracket(lower, lower, i, m), SideResistanceAt(lower, m)) << m;
+  }
+}
+
 // Walking to a bracket from an earlier one gives the scan's resistance bit for
 // bit, whichever bracket it starts from: movements going up and down, on the
 // points themselves, before the first and beyond the last, on a curve with a
