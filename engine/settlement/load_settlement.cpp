@@ -121,7 +121,7 @@ struct Climb {
   size_t upperBracket = 1;
 };
 
-float CurveResistance(const CurvePoints& points, bool ascending, float movement, size_t& bracket) {
+inline float CurveResistance(const CurvePoints& points, bool ascending, float movement, size_t& bracket) {
   return ascending ? SideResistanceFrom(points, movement, bracket) : SideResistanceAt(points, movement);
 }
 
