@@ -179,7 +179,7 @@ constexpr std::array<double, 23> kExactPowersOfTen = [] {
 // last place of the exact value, which settles the rounding unless the exact
 // value may lie that close to a half; false then, and for numbers where this
 // does not hold, and the integers decide.
-bool RoundScaledQuickly(double magnitude, int k, uint64_t& rounded) {
+inline bool RoundScaledQuickly(double magnitude, int k, uint64_t& rounded) {
   constexpr int kLargest = static_cast<int>(kExactPowersOfTen.size()) - 1;
   if (k < -kLargest || k > kLargest) return false;
   const double power = kExactPowersOfTen[static_cast<size_t>(std::abs(k))];
@@ -419,7 +419,7 @@ bool RoomForLeadingZero(bool negative, std::string_view body, int w) {
 // The d significant digits of a finite, normal, non-zero `magnitude`, rounded,
 // and the exponent of its 0.d1d2… form, settled by doubles alone; false where
 // they do not settle them and the general way decides.
-bool QuickDecimalDigits(double magnitude, int d, uint64_t& digits, int& exponent) {
+inline bool QuickDecimalDigits(double magnitude, int d, uint64_t& digits, int& exponent) {
   if (d <= 0 || d > 15) return false;
   const auto biased = static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> 52);
   if (biased == 0 || biased >= 0x7FF) return false;  // zero, subnormal, infinite or not a number
