@@ -17,18 +17,6 @@ float Lerp(float x0, float y0, float x1, float y1, float x) {
   return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
 }
 
-// Which side curves act at a segment's middle and with what weight; fixed for
-// a run, so worked out once per segment rather than at every iteration.
-struct SegmentSetup {
-  float midDepth = 0.0f;
-  float stiffness = 0.0f;
-  bool carriesSide = false;
-  int lower = -1;  // curve index (shallower one when interpolating)
-  int upper = -1;  // second curve, -1 when one curve alone acts
-  float weight = 0.0f;  // of the second curve
-  bool ascending = false;  // the movements of both curves ascend: brackets are walked to, not scanned for
-  bool oneBracket = false;  // and they are the same movements: one bracket serves both curves
-};
 
 void FindCurves(const std::vector<SideCurve>& side, const DepthLookup& lookup, float depth, SegmentSetup& s) {
   if (side.empty()) return;
@@ -55,6 +43,8 @@ void FindCurves(const std::vector<SideCurve>& side, const DepthLookup& lookup, f
   s.weight = (depth - d0) / (d1 - d0);
 }
 
+}  // namespace
+
 std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vector<SideCurve>& side) {
   const int n = std::max(shaft.segments, 1);
   const float delta = shaft.length / static_cast<float>(n);
@@ -77,6 +67,8 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
   }
   return setups;
 }
+
+namespace {
 
 // What every evaluation of one segment shares: its curves and its constants.
 struct SegmentWork {
@@ -285,8 +277,13 @@ std::array<float, kTipMovementCount> TipMovements(float stemDiameterIn) {
 LoadSettlementRun ComputeLoadSettlement(const ShaftModel& shaft, const std::vector<SideCurve>& side,
                                         const BaseCurve& base, const std::vector<float>& tipMovements,
                                         bool keepSegments) {
+  return ComputeLoadSettlement(shaft, side, SetUpSegments(shaft, side), base, tipMovements, keepSegments);
+}
+
+LoadSettlementRun ComputeLoadSettlement(const ShaftModel& shaft, const std::vector<SideCurve>& side,
+                                        const std::vector<SegmentSetup>& setups, const BaseCurve& base,
+                                        const std::vector<float>& tipMovements, bool keepSegments) {
   LoadSettlementRun run;
-  const std::vector<SegmentSetup> setups = SetUpSegments(shaft, side);
   std::vector<Climb> climbs(tipMovements.size());
   run.points.resize(tipMovements.size());
   for (size_t k = 0; k < climbs.size(); ++k) {
@@ -345,11 +342,18 @@ std::vector<SettlementTip> TipMovementsAtSettlements(const std::vector<LoadSettl
 SettlementLoads LoadsAtSettlements(const ShaftModel& shaft, const std::vector<SideCurve>& side,
                                    const BaseCurve& base, const std::vector<LoadSettlementPoint>& curve,
                                    const std::vector<float>& settlements) {
+  return LoadsAtSettlements(shaft, side, SetUpSegments(shaft, side), base, curve, settlements);
+}
+
+SettlementLoads LoadsAtSettlements(const ShaftModel& shaft, const std::vector<SideCurve>& side,
+                                   const std::vector<SegmentSetup>& setups, const BaseCurve& base,
+                                   const std::vector<LoadSettlementPoint>& curve,
+                                   const std::vector<float>& settlements) {
   const std::vector<SettlementTip> tips = TipMovementsAtSettlements(curve, settlements);
   std::vector<float> tipMovements;
   tipMovements.reserve(tips.size());
   for (const auto& tip : tips) tipMovements.push_back(tip.tipMovement);
-  LoadSettlementRun run = ComputeLoadSettlement(shaft, side, base, tipMovements, false);
+  LoadSettlementRun run = ComputeLoadSettlement(shaft, side, setups, base, tipMovements, false);
   SettlementLoads result;
   result.unconverged = std::move(run.unconverged);
   for (size_t i = 0; i < tips.size(); ++i) {

@@ -81,10 +81,31 @@ struct LoadSettlementRun {
   std::vector<UnconvergedSegment> unconverged;
 };
 
-// One point per tip movement, in the order given.
+// Which side curves act at a segment's middle and with what weight, and its
+// stiffness: fixed for a shaft and its curves, so worked out once for every
+// pass over them rather than at every iteration.
+struct SegmentSetup {
+  float midDepth = 0.0f;
+  float stiffness = 0.0f;
+  bool carriesSide = false;
+  int lower = -1;  // curve index (shallower one when interpolating)
+  int upper = -1;  // second curve, -1 when one curve alone acts
+  float weight = 0.0f;  // of the second curve
+  bool ascending = false;  // the movements of both curves ascend: brackets are walked to, not scanned for
+  bool oneBracket = false;  // and they are the same movements: one bracket serves both curves
+};
+
+// The segments of a shaft, from the tip upward.
+std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vector<SideCurve>& side);
+
+// One point per tip movement, in the order given; `setups` are those of the
+// shaft and its side curves, when the caller has them.
 LoadSettlementRun ComputeLoadSettlement(const ShaftModel& shaft, const std::vector<SideCurve>& side,
                                         const BaseCurve& base, const std::vector<float>& tipMovements,
                                         bool keepSegments = true);
+LoadSettlementRun ComputeLoadSettlement(const ShaftModel& shaft, const std::vector<SideCurve>& side,
+                                        const std::vector<SegmentSetup>& setups, const BaseCurve& base,
+                                        const std::vector<float>& tipMovements, bool keepSegments);
 
 // A value of a computed curve at a top settlement (in): interpolated between
 // the points that bracket it (the origin before the first), 0 at no
@@ -118,6 +139,10 @@ struct SettlementLoads {
 // pass's curve.
 SettlementLoads LoadsAtSettlements(const ShaftModel& shaft, const std::vector<SideCurve>& side,
                                    const BaseCurve& base, const std::vector<LoadSettlementPoint>& curve,
+                                   const std::vector<float>& settlements);
+SettlementLoads LoadsAtSettlements(const ShaftModel& shaft, const std::vector<SideCurve>& side,
+                                   const std::vector<SegmentSetup>& setups, const BaseCurve& base,
+                                   const std::vector<LoadSettlementPoint>& curve,
                                    const std::vector<float>& settlements);
 
 }  // namespace orvex::engine

@@ -92,10 +92,13 @@ BoundRun RunBound(const SettlementCase& c, CurveBound bound, const std::vector<f
   run.curves = BuildLoadTransferCurves(c.curves, bound);
   if (run.curves.failure.status != 0) return run;
   const auto movements = TipMovements(c.shaft.stemDiameter);
-  run.firstPass = ComputeLoadSettlement(c.shaft, run.curves.side, run.curves.base,
+  // Both passes climb the same segments.
+  const std::vector<SegmentSetup> setups = SetUpSegments(c.shaft, run.curves.side);
+  run.firstPass = ComputeLoadSettlement(c.shaft, run.curves.side, setups, run.curves.base,
                                         std::vector<float>(movements.begin(), movements.end()), keepSegments);
   if (!settlementsIn.empty()) {
-    run.defined = LoadsAtSettlements(c.shaft, run.curves.side, run.curves.base, run.firstPass.points, settlementsIn);
+    run.defined =
+        LoadsAtSettlements(c.shaft, run.curves.side, setups, run.curves.base, run.firstPass.points, settlementsIn);
   }
   return run;
 }
