@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "settlement/shaft_climbs.h"
+
 namespace orvex::engine {
 namespace {
 
-constexpr float kPerimeterPi = 3.1416f;
 constexpr float kQuarterPi = 0.7854f;
 constexpr float kKiloPascalPerPsi = 6.894f;
 constexpr float kSettlementZero = 1.0e-10f;
@@ -68,186 +69,6 @@ std::vector<SegmentSetup> SetUpSegments(const ShaftModel& shaft, const std::vect
   return setups;
 }
 
-namespace {
-
-// What every evaluation of one segment shares: its curves and its constants.
-struct SegmentWork {
-  const CurvePoints* lower = nullptr;  // null: the segment carries no side load
-  const CurvePoints* upper = nullptr;  // null: one curve alone acts
-  float weight = 0.0f;
-  bool ascending = false;
-  bool oneBracket = false;
-  float delta = 0.0f;
-  float stiffness = 0.0f;
-  float perimeterTimesDelta = 0.0f;
-};
-
-SegmentWork WorkOf(const std::vector<SideCurve>& side, const SegmentSetup& s, float delta, float perimeterTimesDelta) {
-  SegmentWork w;
-  if (s.carriesSide && s.lower >= 0) {
-    w.lower = &side[static_cast<size_t>(s.lower)].points;
-    if (s.upper >= 0) w.upper = &side[static_cast<size_t>(s.upper)].points;
-  }
-  w.weight = s.weight;
-  w.ascending = s.ascending;
-  w.oneBracket = s.ascending && w.upper != nullptr && s.oneBracket;
-  w.delta = delta;
-  w.stiffness = s.stiffness;
-  w.perimeterTimesDelta = perimeterTimesDelta;
-  return w;
-}
-
-// One climb from the tip, at one tip movement: where it stands below the
-// segment in hand and how that segment's iteration goes. Small and flat, so
-// that the climbs of a run lie side by side in a few cache lines.
-struct Climb {
-  float loadBelow = 0.0f;
-  float movementBelow = 0.0f;
-  float midEstimate = 0.0f;   // the next movement of the middle to evaluate
-  float evaluatedMid = 0.0f;  // the last one evaluated, and its unit transfer
-  float unitTransfer = 0.0f;
-  float change = 0.0f;
-  // The brackets of the last movement on the segment's two curves, carried
-  // from segment to segment: the movement changes little along the shaft.
-  size_t lowerBracket = 1;
-  size_t upperBracket = 1;
-};
-
-inline float CurveResistance(const CurvePoints& points, bool ascending, float movement, size_t& bracket) {
-  return ascending ? SideResistanceFrom(points, movement, bracket) : SideResistanceAt(points, movement);
-}
-
-// The first part of an evaluation of a segment's middle movement: the unit
-// transfer at the present estimate, read off the first of the segment's side
-// curves.
-void ReadLowerCurve(const SegmentWork& w, Climb& c) {
-  c.evaluatedMid = c.midEstimate;
-  c.unitTransfer = w.lower == nullptr ? 0.0f : CurveResistance(*w.lower, w.ascending, c.evaluatedMid, c.lowerBracket);
-}
-
-// The second part, where a second curve acts: the transfer weighted between
-// the two curves.
-void ReadUpperCurve(const SegmentWork& w, Climb& c) {
-  const float t0 = c.unitTransfer;
-  const float t1 = CurveResistance(*w.upper, w.ascending, c.evaluatedMid, c.upperBracket);
-  c.unitTransfer = t0 + (t1 - t0) * w.weight;
-}
-
-// Both parts at once, where the two curves have the same movements: one
-// bracket, and the movement's place in it, serve both curves. Each curve's
-// resistance is the very value it would give alone.
-void ReadBothCurves(const SegmentWork& w, Climb& c) {
-  const CurvePoints& lower = *w.lower;
-  const CurvePoints& upper = *w.upper;
-  const float m = c.midEstimate;
-  c.evaluatedMid = m;
-  float t0 = 0.0f;
-  float t1 = 0.0f;
-  if (!(m > lower.front().movement)) {
-    t0 = SideResistanceAt(lower, m);
-    t1 = SideResistanceAt(upper, m);
-  } else {
-    const size_t i = WalkToBracket(lower, m, c.lowerBracket);
-    c.lowerBracket = i;
-    t0 = ResistanceInBracket(lower, lower, i, m);
-    t1 = ResistanceInBracket(lower, upper, i, m);
-  }
-  c.unitTransfer = t0 + (t1 - t0) * w.weight;
-}
-
-// The last part: the next estimate from that transfer; true when it has
-// settled. Only what the next estimate needs is worked out here; the rest of
-// the segment's state follows once, from the last evaluation.
-bool Advance(const SegmentWork& w, Climb& c) {
-  const float topLoad = c.loadBelow + c.unitTransfer * w.perimeterTimesDelta;
-  // The lower half of the segment shortens under the mean of the lower-node
-  // and middle loads.
-  const float next = c.movementBelow + ((c.loadBelow + topLoad) / 2.0f + c.loadBelow) * (w.delta / 4.0f) / w.stiffness;
-  c.change = std::fabs(next - c.evaluatedMid);
-  // A settled climb evaluates this segment no more, so its estimate may move
-  // on: that spares a branch the processor could not foresee.
-  c.midEstimate = next;
-  return c.change <= kMovementTolerance;
-}
-
-// Evaluates the listed climbs once each and keeps in the list, in order, those
-// that have not settled; returns how many. The climbs are independent chains
-// of arithmetic: each part of the evaluation is done for all of them before
-// the next part, with no branch on whether one settles, so that the processor
-// overlaps the short chains of many climbs instead of the long ones of one or
-// two.
-size_t EvaluateListed(const SegmentWork& w, std::vector<Climb>& climbs, std::vector<uint32_t>& listed, size_t count) {
-  if (w.oneBracket) {
-    for (size_t j = 0; j < count; ++j) ReadBothCurves(w, climbs[listed[j]]);
-  } else {
-    for (size_t j = 0; j < count; ++j) ReadLowerCurve(w, climbs[listed[j]]);
-    if (w.lower != nullptr && w.upper != nullptr) {
-      for (size_t j = 0; j < count; ++j) ReadUpperCurve(w, climbs[listed[j]]);
-    }
-  }
-  size_t still = 0;
-  for (size_t j = 0; j < count; ++j) {
-    const uint32_t k = listed[j];
-    const bool settled = Advance(w, climbs[k]);
-    listed[still] = k;
-    still += settled ? 0 : 1;
-  }
-  return still;
-}
-
-// The segment's state at the last evaluation of its middle movement.
-SegmentState SettledState(const SegmentWork& w, float midDepth, const Climb& c) {
-  SegmentState state;
-  state.midDepth = midDepth;
-  state.midMovement = c.evaluatedMid;
-  state.unitTransfer = c.unitTransfer;
-  state.transfer = c.unitTransfer * w.perimeterTimesDelta;
-  state.topLoad = c.loadBelow + state.transfer;
-  state.midLoad = c.loadBelow + state.transfer / 2.0f;
-  state.shortening = w.delta * state.midLoad / w.stiffness;
-  state.topMovement = c.movementBelow + state.shortening;
-  return state;
-}
-
-// The climbs of all tip movements go up the shaft side by side, a segment at
-// a time, each evaluation of one climb followed by those of the others: they
-// are independent chains of arithmetic, so the processor overlaps them. Each
-// climb does exactly the operations it would do alone.
-void ClimbSideBySide(const ShaftModel& shaft, const std::vector<SideCurve>& side,
-                     const std::vector<SegmentSetup>& setups, bool keepSegments, std::vector<Climb>& climbs,
-                     std::vector<LoadSettlementPoint>& points,
-                     std::vector<std::vector<UnconvergedSegment>>& unconverged) {
-  const float delta = shaft.length / static_cast<float>(setups.size());
-  const float perimeterTimesDelta = kPerimeterPi * shaft.stemDiameter * delta;
-  std::vector<uint32_t> listed(climbs.size());
-  for (size_t i = 0; i < setups.size(); ++i) {
-    const SegmentWork w = WorkOf(side, setups[i], delta, perimeterTimesDelta);
-    for (size_t k = 0; k < climbs.size(); ++k) listed[k] = static_cast<uint32_t>(k);
-    size_t active = climbs.size();
-    for (int iteration = 0; iteration < kMaxSegmentIterations && active > 0; ++iteration) {
-      active = EvaluateListed(w, climbs, listed, active);
-    }
-    // Those still listed have reached the cap.
-    for (size_t j = 0; j < active; ++j) {
-      const uint32_t k = listed[j];
-      unconverged[k].push_back({points[k].tipMovement, static_cast<int>(i) + 1, setups[i].midDepth, climbs[k].change});
-    }
-    if (keepSegments) {
-      for (size_t k = 0; k < climbs.size(); ++k) points[k].segments.push_back(SettledState(w, setups[i].midDepth, climbs[k]));
-    }
-    // Up to the next segment. Apart from the listing, only the top of the
-    // segment's state is wanted, and the rest is never worked out.
-    for (Climb& c : climbs) {
-      const SegmentState state = SettledState(w, setups[i].midDepth, c);
-      c.loadBelow = state.topLoad;
-      c.movementBelow = state.topMovement;
-      c.midEstimate = state.topMovement;
-    }
-  }
-}
-
-}  // namespace
-
 float ShaftModulusPsi(float modulusAsRead, bool si) { return si ? modulusAsRead / kKiloPascalPerPsi : modulusAsRead; }
 
 float AxialStiffnessAt(const ShaftModel& shaft, float depth) {
@@ -284,26 +105,12 @@ LoadSettlementRun ComputeLoadSettlement(const ShaftModel& shaft, const std::vect
                                         const std::vector<SegmentSetup>& setups, const BaseCurve& base,
                                         const std::vector<float>& tipMovements, bool keepSegments) {
   LoadSettlementRun run;
-  std::vector<Climb> climbs(tipMovements.size());
   run.points.resize(tipMovements.size());
-  for (size_t k = 0; k < climbs.size(); ++k) {
-    LoadSettlementPoint& point = run.points[k];
-    point.tipMovement = tipMovements[k];
-    point.tipLoad = BaseLoadAt(base.points, tipMovements[k]);
-    if (keepSegments) point.segments.reserve(setups.size());
-    Climb& c = climbs[k];
-    c.loadBelow = point.tipLoad;
-    c.movementBelow = tipMovements[k];
-    c.midEstimate = tipMovements[k];
+  for (size_t k = 0; k < run.points.size(); ++k) {
+    run.points[k].tipMovement = tipMovements[k];
+    run.points[k].tipLoad = BaseLoadAt(base.points, tipMovements[k]);
   }
-  // Each climb's unconverged segments, listed climb by climb.
-  std::vector<std::vector<UnconvergedSegment>> unconverged(climbs.size());
-  ClimbSideBySide(shaft, side, setups, keepSegments, climbs, run.points, unconverged);
-  for (size_t k = 0; k < climbs.size(); ++k) {
-    run.points[k].topLoad = climbs[k].loadBelow;
-    run.points[k].topMovement = climbs[k].movementBelow;
-    run.unconverged.insert(run.unconverged.end(), unconverged[k].begin(), unconverged[k].end());
-  }
+  ClimbShaft(shaft, side, setups, keepSegments, run.points, run.unconverged);
   return run;
 }
 
