@@ -57,7 +57,9 @@ TCaseResults ReadCaseResults(const TRunResult& result, frontend::TResultsExtent 
     return read;
   }
   try {
-    read.results = ReadResultsFile(file, extent);
+    // The summary was read with the run's warnings.
+    const bool readWithRun = extent == frontend::TResultsExtent::kSummary && result.summary != nullptr;
+    read.results = readWithRun ? *result.summary : ReadResultsFile(file, extent);
     read.designLoad = frontend::DesignLoadOfDataFile(result.files.data);
   } catch (const EResultsError& e) {
     read.error = e.what();

@@ -112,7 +112,9 @@ void AddRunWarnings(TRunResult& result) {
   if (result.status != 0 || !fs::is_regular_file(resultsFile, ec)) return;
   std::vector<TDataFileProblem> found;
   try {
-    found = frontend::BaseZoneWarnings(frontend::ReadResultsFile(resultsFile, frontend::TResultsExtent::kSummary));
+    result.summary = std::make_shared<const frontend::TResults>(
+        frontend::ReadResultsFile(resultsFile, frontend::TResultsExtent::kSummary));
+    found = frontend::BaseZoneWarnings(*result.summary);
   } catch (const frontend::EResultsError&) {
     return;  // the runner names an unreadable results file itself
   }

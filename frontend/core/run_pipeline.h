@@ -17,6 +17,7 @@
 
 #include "data_file_check.h"
 #include "dynlib.h"
+#include "results_file.h"
 #include "run_files.h"
 
 namespace orvex {
@@ -83,6 +84,11 @@ struct TRunResult {
   std::optional<std::filesystem::path> report;   // .ox8o
   std::optional<std::filesystem::path> plot;     // .ox8p
   std::optional<std::filesystem::path> runtime;  // .ox8r
+  // The results file of a sound run as its summary reads it (every case, its
+  // row where it ends, the curves and the best shaft): read once for the
+  // warnings above and kept for whoever shows the summary. Empty when there
+  // was none to read.
+  std::shared_ptr<const frontend::TResults> summary;
 };
 
 // The directory of the running program, where the engine library lies.
