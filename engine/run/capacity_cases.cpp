@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "base/fixed_format.h"
+#include "base/in_order_parallel.h"
 #include "capacity/criteria.h"
 #include "output/case_report.h"
 #include "run/run_control.h"
@@ -105,19 +106,19 @@ int LengthCount(const Problem& p) {
   return std::clamp(count, 1, kMaxLengths);
 }
 
-AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& p, const std::vector<LayerEstimates>& estimates,
-                                  float stem, int caseNumber, int lengthVariation, int diameterVariation) {
+AnalysedCase AnalyseCase(const Problem& p, const std::vector<LayerEstimates>& estimates, float stem) {
   AnalysedCase c;
-  c.number = caseNumber;
-  c.lengthVariation = lengthVariation;
-  c.diameterVariation = diameterVariation;
   c.result = AnalyseCapacity(p, estimates, stem);
   c.finalRow = FinalRow(p, c.result.rows);
   const CaseResult& r = c.result;
   // A pulled shaft has no base resistance.
   if (c.finalRow >= 0 && !p.isUplift()) c.baseZone = BaseZoneReaches(r, r.rows[static_cast<size_t>(c.finalRow)]);
+  return c;
+}
 
-  WriteBoth(ctx, CaseBanner(caseNumber, lengthVariation, diameterVariation));
+void ReportCase(RunContext& ctx, const Problem& p, const AnalysedCase& c) {
+  const CaseResult& r = c.result;
+  WriteBoth(ctx, CaseBanner(c.number, c.lengthVariation, c.diameterVariation));
   ctx.runtime.Line();
   Write(ctx.report, CaseShaftBlock(p, r.shaft));
   Write(ctx.runtime, CaseShaftRuntimeLines(p, r.shaft));
@@ -139,7 +140,6 @@ AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& p, const std::
   Write(ctx.report, TableHeading(p));
   for (size_t i : PrintedRows(r.rows, p.outputIncrement, c.finalRow)) ctx.report.Line(TableRow(p, r.rows[i]));
   CopyRockMessages(ctx, r.rockMessages);
-  return c;
 }
 
 std::vector<float> MultipleLengths(const Problem& p) {
@@ -156,29 +156,44 @@ std::vector<float> MultipleLengths(const Problem& p) {
 
 CapacityRun RunCapacityCases(RunContext& ctx, const std::vector<LayerEstimates>& estimates) {
   const Problem& p = ctx.problem;
+  // The cases: every stem diameter, or the minimum one at every length, each
+  // the shaft of that length as if it had been the proposed one.
+  struct CaseJob {
+    Problem problem;
+    float stem = 0.0f;
+    int lengthVariation = 1;
+    int diameterVariation = 1;
+  };
+  std::vector<CaseJob> jobs;
+  const std::vector<float> lengths = MultipleLengths(p);
+  if (lengths.empty()) {
+    const int diameters = DiameterCount(p);
+    for (int i = 1; i <= diameters; ++i) {
+      jobs.push_back({p, p.minDiameter + static_cast<float>(i - 1) * DiameterStep(p), 1, i});
+    }
+  } else {
+    for (size_t i = 0; i < lengths.size(); ++i) {
+      jobs.push_back({p, p.minDiameter, static_cast<int>(i) + 1, 1});
+      jobs.back().problem.loadOrLength = lengths[i];
+    }
+  }
+  // The cases are independent analyses, shared out among the cores; they are
+  // reported in order, as one thread would.
+  std::vector<InOrderOutcome<AnalysedCase>> analysed = RunInOrderParallel<AnalysedCase>(
+      jobs.size(), [&](size_t i) { return AnalyseCase(jobs[i].problem, estimates, jobs[i].stem); }, jobs.size() > 1);
   CapacityRun run;
-  const auto analyse = [&](const Problem& problem, float stem, int lengthVariation, int diameterVariation) {
-    AnalysedCase c = AnalyseAndReportCase(ctx, problem, estimates, stem, static_cast<int>(run.cases.size()) + 1,
-                                          lengthVariation, diameterVariation);
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    AnalysedCase& c = Joined(analysed[i]);
+    c.number = static_cast<int>(i) + 1;
+    c.lengthVariation = jobs[i].lengthVariation;
+    c.diameterVariation = jobs[i].diameterVariation;
+    ReportCase(ctx, jobs[i].problem, c);
     if (c.finalRow >= 0) {
       run.tipLayer = c.result.rows[static_cast<size_t>(c.finalRow)].tipLayer;
       if (p.method == 1) run.designLoadReached = true;
     }
     ConsiderForBest(run.best, c);
     run.cases.push_back(std::move(c));
-  };
-  const std::vector<float> lengths = MultipleLengths(p);
-  if (lengths.empty()) {
-    const int diameters = DiameterCount(p);
-    for (int i = 1; i <= diameters; ++i) analyse(p, p.minDiameter + static_cast<float>(i - 1) * DiameterStep(p), 1, i);
-  } else {
-    // The minimum stem diameter at every length; each case is the shaft of
-    // that length, as if it had been the proposed one.
-    Problem atLength = p;
-    for (size_t i = 0; i < lengths.size(); ++i) {
-      atLength.loadOrLength = lengths[i];
-      analyse(atLength, p.minDiameter, static_cast<int>(i) + 1, 1);
-    }
   }
 
   if (run.best) Write(ctx.report, MostEfficientShaft(p, *run.best));

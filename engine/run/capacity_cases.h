@@ -54,9 +54,11 @@ struct CapacityRun {
 void ConsiderForBest(std::optional<BestShaft>& best, const AnalysedCase& c);
 
 // Analyses one shaft of stem diameter `stem` for `problem` (whose proposed
-// depth is the length in mode 2) and writes its report blocks.
-AnalysedCase AnalyseAndReportCase(RunContext& ctx, const Problem& problem, const std::vector<LayerEstimates>& estimates,
-                                  float stem, int caseNumber, int lengthVariation, int diameterVariation);
+// depth is the length in mode 2); writes nothing.
+AnalysedCase AnalyseCase(const Problem& problem, const std::vector<LayerEstimates>& estimates, float stem);
+
+// Writes the report blocks of an analysed case.
+void ReportCase(RunContext& ctx, const Problem& problem, const AnalysedCase& c);
 
 // The cases of the diameters of ctx.problem (or, with multiple lengths, of
 // the minimum stem diameter at each length), then the most-efficient-shaft
