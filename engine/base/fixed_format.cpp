@@ -79,15 +79,20 @@ std::string_view DigitsBeyond(double magnitude, std::chars_format format, int ke
 __extension__ typedef unsigned __int128 Wide;
 constexpr int kWideBits = 128;
 
-constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
-  std::array<uint64_t, 20> powers{};
-  uint64_t power = 1;
-  for (uint64_t& p : powers) {
+template <class T, size_t N>
+constexpr std::array<T, N> PowersOfTen() {
+  std::array<T, N> powers{};
+  T power = 1;
+  for (T& p : powers) {
     p = power;
     power *= 10;
   }
   return powers;
-}();
+}
+
+constexpr std::array<uint64_t, 20> kPowersOfTen = PowersOfTen<uint64_t, 20>();
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = PowersOfTen<double, 23>();
 
 int BitWidth(Wide n) {
   const auto high = static_cast<uint64_t>(n >> 64);
@@ -162,17 +167,6 @@ bool ScaleExactly(double magnitude, int k, uint64_t& whole, bool& halfOrMore) {
   halfOrMore = remainder >= denominator - remainder;
   return true;
 }
-
-// The powers of ten a double holds exactly.
-constexpr std::array<double, 23> kExactPowersOfTen = [] {
-  std::array<double, 23> powers{};
-  double power = 1.0;
-  for (double& p : powers) {
-    p = power;
-    power *= 10.0;
-  }
-  return powers;
-}();
 
 // `magnitude` × 10^k rounded to a whole number, halves away from zero, from
 // one product (or quotient) of doubles. That is within half a unit of its
