@@ -46,24 +46,34 @@ std::vector<std::string> CurveSetLines(CurveBound bound, float diameterFt, float
           "     SHAFT LENGTH             =" + fmt::F(units.Length(lengthFt), 10, 4) + units.LengthWord(), ""};
 }
 
-std::vector<std::string> TzCurveTableLines(const std::vector<SideCurve>& curves, const CurveUnits& units) {
-  std::vector<std::string> lines{
-      "      T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT",
-      fmt::X(11) + "NO." + fmt::X(6) + "POINTS" + fmt::A(units.si ? "M" : "FT", 15) +
-          fmt::A(units.UnitLoadWord(), 16) + fmt::A(units.MovementWord(), 16)};
+namespace {
+
+// The t-z curve table a line at a time, to `line` (a string_view each).
+template <class LineSink>
+void EachTzCurveTableLine(const std::vector<SideCurve>& curves, const CurveUnits& units, LineSink&& line) {
+  line("      T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT");
+  line(fmt::X(11) + "NO." + fmt::X(6) + "POINTS" + fmt::A(units.si ? "M" : "FT", 15) +
+       fmt::A(units.UnitLoadWord(), 16) + fmt::A(units.MovementWord(), 16));
   for (size_t i = 0; i < curves.size(); ++i) {
-    lines.push_back(fmt::X(8) + fmt::I(static_cast<long long>(i + 1), 5) + fmt::I(kCurvePoints, 11) +
-                    fmt::E(units.Length(curves[i].depth / 12.0f), 16, 4));
+    line(fmt::X(8) + fmt::I(static_cast<long long>(i + 1), 5) + fmt::I(kCurvePoints, 11) +
+         fmt::E(units.Length(curves[i].depth / 12.0f), 16, 4));
     // Ten lines a curve and five curves a layer: each is put together in place.
     for (const CurvePoint& p : curves[i].points) {
       constexpr int kIndent = 40;
-      char line[kIndent + 17 + 16];
-      std::fill_n(line, kIndent, ' ');
-      char* end = fmt::WriteE(line + kIndent, units.UnitLoad(p.resistance), 17, 4);
+      char text[kIndent + 17 + 16];
+      std::fill_n(text, kIndent, ' ');
+      char* end = fmt::WriteE(text + kIndent, units.UnitLoad(p.resistance), 17, 4);
       end = fmt::WriteE(end, units.Movement(p.movement), 16, 4);
-      lines.emplace_back(line, end);
+      line(std::string_view(text, static_cast<size_t>(end - text)));
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::string> TzCurveTableLines(const std::vector<SideCurve>& curves, const CurveUnits& units) {
+  std::vector<std::string> lines;
+  EachTzCurveTableLine(curves, units, [&lines](std::string_view text) { lines.emplace_back(text); });
   return lines;
 }
 
@@ -157,21 +167,26 @@ std::vector<std::string> TzDataOpeningLines() {
   return {"NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND AND CLAY LAYERS ONLY."};
 }
 
-std::string TzDataText(CurveBound bound, float diameterFt, float lengthFt, const std::vector<SideCurve>& side,
-                       const LoadSettlementRun& run) {
+void WriteTzData(TextFile& listing, CurveBound bound, float diameterFt, float lengthFt,
+                 const std::vector<SideCurve>& side, const LoadSettlementRun& run) {
   const CurveUnits english;
+  // The listing goes to the file a block of whole lines at a time, through
+  // one buffer: it is some hundreds of kilobytes a run.
+  constexpr size_t kBlock = 32 * 1024;
   std::string text;
-  const auto line = [&text](std::string_view content) {
+  text.reserve(2 * kBlock);
+  const auto flushWhenFull = [&text, &listing] {
+    if (text.size() < kBlock) return;
+    listing.Lines(text);
+    text.clear();
+  };
+  const auto line = [&text, &flushWhenFull](std::string_view content) {
     text += content;
     text += '\n';
+    flushWhenFull();
   };
-  // The listing's rows are by far most of it: one per segment of every tip movement.
-  size_t rows = 0;
-  for (const auto& point : run.points) rows += point.segments.size();
-  constexpr size_t kRowWidth = 8 * 10 + 1;
-  text.reserve(rows * kRowWidth + run.points.size() * 8 * kRowWidth + 4096);
   for (const std::string& l : CurveSetLines(bound, diameterFt, lengthFt, english)) line(l);
-  for (const std::string& l : TzCurveTableLines(side, english)) line(l);
+  EachTzCurveTableLine(side, english, line);
   for (const auto& point : run.points) {
     line("");
     line("ASSUMED TIP MOVEMENT        TIP   LOAD");
@@ -184,6 +199,7 @@ std::string TzDataText(CurveBound bound, float diameterFt, float lengthFt, const
     line("         TRANSFER   INCR      LOAD       LOAD    OF INCR    MVMNT     MVMNT");
     line("   (IN.)   (PSI)    (LBS)     (LBS)      (LBS)   (IN.)      (IN.)     (IN.)");
     for (const auto& s : point.segments) {
+      constexpr size_t kRowWidth = 8 * 10 + 1;
       char row[kRowWidth];
       char* at = row;
       for (float v : {s.midDepth, s.unitTransfer, s.transfer, s.topLoad, s.midLoad, s.shortening, s.topMovement,
@@ -193,9 +209,10 @@ std::string TzDataText(CurveBound bound, float diameterFt, float lengthFt, const
       }
       *at++ = '\n';
       text.append(row, static_cast<size_t>(at - row));
+      flushWhenFull();
     }
   }
-  return text;
+  listing.Lines(text);
 }
 
 std::vector<std::string> ChartDataLines(float diameterFt, float lengthFt, const std::vector<SettlementLoad>& loads,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_file.h"
 #include "output/curve_units.h"
 #include "settlement/load_settlement.h"
 #include "settlement/load_transfer_curves.h"
@@ -58,9 +59,8 @@ std::vector<std::string> UnconvergedLines(const std::vector<UnconvergedSegment>&
 // listing of one run in the computation's units (in, lb, psi).
 std::vector<std::string> TzDataOpeningLines();
 inline constexpr const char* kTzDataSetSeparator = "1";
-// The listing is written as one text of whole lines, each ended by its newline.
-std::string TzDataText(CurveBound bound, float diameterFt, float lengthFt, const std::vector<SideCurve>& side,
-                       const LoadSettlementRun& run);
+void WriteTzData(TextFile& listing, CurveBound bound, float diameterFt, float lengthFt,
+                 const std::vector<SideCurve>& side, const LoadSettlementRun& run);
 
 // CHART.DAT: one shaft's loads at the defined settlements, in inches and
 // pounds (English) or metres and kN (SI).

@@ -157,7 +157,7 @@ bool LoadTransferRuns(RunContext& ctx, const SettlementCase& shaft, InOrderOutco
       Write(ctx.curveScratch, CurveSetLines(bound, diameter, shaft.length, units));
       Write(ctx.curveScratch, QwCurveTableLines(run.curves.base, units));
       if (bound != CurveBound::Trend) listing.Line(kTzDataSetSeparator);
-      listing.Lines(TzDataText(bound, diameter, shaft.length, run.curves.side, run.firstPass));
+      WriteTzData(listing, bound, diameter, shaft.length, run.curves.side, run.firstPass);
     }
     if (bound == CurveBound::Trend) {
       if (single) {
