@@ -211,11 +211,12 @@ void WriteDigits(uint64_t n, size_t count, char* digits) {
   for (size_t i = count; i-- > 0; n /= 10) digits[i] = static_cast<char>('0' + n % 10);
 }
 
-// The first `count` significant digits of `magnitude`, rounded, and the
-// exponent of the 0.d1d2… form, worked out in integers; false when they do
-// not fit, and the expansion decides.
-bool QuickScientificDigits(double magnitude, size_t count, char* digits, int& exponent) {
-  if (count >= kPowersOfTen.size()) return false;
+// The first `count` significant digits of `magnitude` as a whole number,
+// rounded by `round` (magnitude × 10^k rounded to a whole number, or false),
+// and the exponent of the 0.d1d2… form; false when `round` cannot settle them.
+template <class Round>
+bool SignificantDigits(double magnitude, size_t count, Round round, uint64_t& digits, int& exponent) {
+  if (count == 0 || count >= kPowersOfTen.size()) return false;
   const int significant = static_cast<int>(count);
   // The decimal exponent estimated from the binary one (log10 2 ≈ 78913 / 2^18)
   // may be one off; the search below settles it. It settles on the rounded
@@ -224,18 +225,27 @@ bool QuickScientificDigits(double magnitude, size_t count, char* digits, int& ex
   const BinaryValue value = BinaryParts(magnitude);
   const int log2 = value.shift + static_cast<int>(std::bit_width(value.mantissa)) - 1;
   int k = significant - 1 - ((log2 * 78913) >> 18);
-  uint64_t rounded = 0;
-  for (int tries = 0;; ++tries) {
-    if (tries == 4 || !RoundScaled(magnitude, k, rounded)) return false;
-    if (rounded >= kPowersOfTen[count]) {
+  for (int tries = 0; tries < 4; ++tries) {
+    if (!round(magnitude, k, digits)) return false;
+    if (digits >= kPowersOfTen[count]) {
       --k;
-    } else if (rounded < kPowersOfTen[count - 1]) {
+    } else if (digits < kPowersOfTen[count - 1]) {
       ++k;
     } else {
-      break;
+      exponent = significant - k;
+      return true;
     }
   }
-  exponent = significant - k;
+  return false;
+}
+
+// The first `count` significant digits of `magnitude`, rounded, and the
+// exponent of the 0.d1d2… form, worked out in integers; false when they do
+// not fit, and the expansion decides.
+bool QuickScientificDigits(double magnitude, size_t count, char* digits, int& exponent) {
+  uint64_t rounded = 0;
+  const auto round = [](double m, int k, uint64_t& r) { return RoundScaled(m, k, r); };
+  if (!SignificantDigits(magnitude, count, round, rounded, exponent)) return false;
   WriteDigits(rounded, count, digits);
   return true;
 }
@@ -417,20 +427,8 @@ inline bool QuickDecimalDigits(double magnitude, int d, uint64_t& digits, int& e
   if (d <= 0 || d > 15) return false;
   const auto biased = static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> 52);
   if (biased == 0 || biased >= 0x7FF) return false;  // zero, subnormal, infinite or not a number
-  int k = d - 1 - (((biased - 1023) * 78913) >> 18);
-  const auto count = static_cast<size_t>(d);
-  for (int tries = 0; tries < 3; ++tries) {
-    if (!RoundScaledQuickly(magnitude, k, digits)) return false;
-    if (digits >= kPowersOfTen[count]) {
-      --k;
-    } else if (digits < kPowersOfTen[count - 1]) {
-      ++k;
-    } else {
-      exponent = d - k;
-      return true;
-    }
-  }
-  return false;
+  const auto round = [](double m, int k, uint64_t& r) { return RoundScaledQuickly(m, k, r); };
+  return SignificantDigits(magnitude, static_cast<size_t>(d), round, digits, exponent);
 }
 
 constexpr std::array<char, 200> kDigitPairs = [] {

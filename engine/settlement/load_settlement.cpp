@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "settlement/shaft_climbs.h"
 
@@ -17,7 +16,6 @@ float Lerp(float x0, float y0, float x1, float y1, float x) {
   if (std::fabs(x1 - x0) <= 0.0f) return (y0 + y1) / 2.0f;
   return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
 }
-
 
 void FindCurves(const std::vector<SideCurve>& side, const DepthLookup& lookup, float depth, SegmentSetup& s) {
   if (side.empty()) return;
