@@ -24,6 +24,11 @@ void RecordWriteFailure(const std::string& path, int error) {
   if (!known) failures.push_back({path, error != 0 ? std::strerror(error) : "write failed"});
 }
 
+void WriteErrorLine(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
 bool TextFile::Open(const std::string& path) {
   Close();
   path_ = path;

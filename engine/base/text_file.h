@@ -61,4 +61,8 @@ void ClearWriteFailures();
 // Records a failure of a file written other than through TextFile.
 void RecordWriteFailure(const std::string& path, int error);
 
+// Writes `text` and a line feed on the error stream, where the engine says
+// what stopped a run to whoever started it.
+void WriteErrorLine(std::string_view text);
+
 }  // namespace orvex::engine

@@ -1,7 +1,6 @@
 #include "run/capacity_cases.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "base/fixed_format.h"
 #include "base/in_order_parallel.h"
@@ -131,7 +130,7 @@ void ReportCase(RunContext& ctx, const Problem& p, const AnalysedCase& c) {
     // The table ends above the proposed length: say so rather than let its
     // last row pass for the proposed shaft.
     for (const std::string& line : ProfileShortOfTipNote()) {
-      std::cerr << line << '\n';
+      WriteErrorLine(line);
       ctx.runtime.Line(line);
     }
   }
@@ -201,7 +200,7 @@ CapacityRun RunCapacityCases(RunContext& ctx, const std::vector<LayerEstimates>&
     // The console message goes to standard error: the host's standard output
     // may carry machine-readable results.
     for (const std::string& line : NeedAnotherLayer()) {
-      std::cerr << line << '\n';
+      WriteErrorLine(line);
       ctx.ReportAndRuntime(line);
     }
     ctx.status = status::kNeedAnotherLayer;

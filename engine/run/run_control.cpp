@@ -2,14 +2,13 @@
 #include "run/side_files.h"
 #include "run/starred_fields.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include "run/driver.h"
 #include "base/fixed_format.h"
+#include "base/whole_file.h"
 
 namespace orvex::engine {
 namespace {
@@ -31,11 +30,31 @@ std::string TrimBoth(const std::string& s) {
   return TrimRight(s.substr(first));
 }
 
-// Reads one line, without its line end; false at end of file.
-bool NextLine(std::istream& in, std::string& line) {
-  if (!std::getline(in, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
+// The lines of a small text file one by one, each without its line end.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : lines_(LinesOf(text)) {}
+  // False after the last line.
+  bool Next(std::string& line) {
+    if (next_ == lines_.size()) return false;
+    line.assign(lines_[next_++]);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  }
+
+ private:
+  std::vector<std::string_view> lines_;
+  size_t next_ = 0;
+};
+
+// A whole number after blanks, as a formatted read takes it: an optional
+// sign, then digits; what follows them does not matter.
+bool LeadingInteger(std::string_view text, long long& value) {
+  const size_t first = text.find_first_not_of(" \t\r\n\v\f");
+  if (first == std::string_view::npos) return false;
+  text.remove_prefix(first);
+  if (text.size() > 1 && text[0] == '+' && text[1] >= '0' && text[1] <= '9') text.remove_prefix(1);
+  return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
 }
 
 void WriteLines(TextFile& file, const std::vector<std::string>& lines) {
@@ -85,15 +104,6 @@ bool OpenAll(RunContext& ctx, std::string& failed) {
   return ok;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
-}
-
 void WriteFileError(RunContext& ctx, const std::string& what) {
   ctx.ReportAndRuntime("     *********************ERROR**********************");
   ctx.ReportAndRuntime("     " + what);
@@ -126,7 +136,7 @@ void RefuseCutFiles(RunContext& ctx) {
   for (int round = 0; round < 2 && reported < WriteFailures().size(); ++round) {
     for (; reported < WriteFailures().size(); ++reported) {
       const WriteFailure& failure = WriteFailures()[reported];
-      std::cerr << "ORVEX engine: " << failure.path << " was not written whole: " << failure.reason << '\n';
+      WriteErrorLine("ORVEX engine: " + failure.path + " was not written whole: " + failure.reason);
       WriteFileError(ctx, "CANNOT WRITE " + failure.path + " WHOLE: " + failure.reason);
       ctx.ReportAndRuntime("     THE OUTPUTS OF THIS RUN ARE INCOMPLETE; FREE SPACE OR CHOOSE ANOTHER FOLDER AND RUN AGAIN.");
     }
@@ -139,27 +149,27 @@ void RefuseCutFiles(RunContext& ctx) {
 }  // namespace
 
 bool ReadRunNames(const std::string& path, RunNames& names, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) {
     error = "cannot open " + path;
     return false;
   }
+  LineReader in(text);
   std::string line;
-  if (!NextLine(in, line)) {
+  if (!in.Next(line)) {
     error = path + ": line 1 (version text) is missing";
     return false;
   }
   names.version = line.substr(0, kVersionWidth);
   names.version.resize(kVersionWidth, ' ');
 
-  if (!NextLine(in, line)) {
+  if (!in.Next(line)) {
     error = path + ": line 2 (an integer) is missing";
     return false;
   }
   {
-    std::istringstream words(line);
     long long reserved = 0;
-    if (!(words >> reserved)) {
+    if (!LeadingInteger(line, reserved)) {
       error = path + ": line 2: expected an integer, found \"" + TrimBoth(line) + "\"";
       return false;
     }
@@ -172,7 +182,7 @@ bool ReadRunNames(const std::string& path, RunNames& names, std::string& error) 
                             &names.curve, &names.curveScratch, &names.plotScratch, &names.plotScratch2};
   for (int i = 0; i < 8; ++i) {
     const int lineNumber = i + 3;
-    if (!NextLine(in, line)) {
+    if (!in.Next(line)) {
       error = path + ": line " + std::to_string(lineNumber) + " (" + kRoles[i] + " name) is missing";
       return false;
     }
@@ -215,16 +225,12 @@ std::vector<std::string> TimeAndDateBlock(const std::tm& t) {
 }
 
 void AppendAs80(const std::string& source, TextFile& target) {
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    std::ofstream create(source, std::ios::app);  // "unknown" status: created empty
+  std::string text;
+  if (!ReadWholeFile(source, text)) {
+    if (std::FILE* create = std::fopen(source.c_str(), "a")) std::fclose(create);  // "unknown" status: created empty
     return;
   }
-  std::string line;
-  while (NextLine(in, line)) {
-    line.resize(kAppendWidth, ' ');
-    target.Line(line);
-  }
+  AppendTextAs80(text, target);
 }
 
 void AppendTextAs80(std::string_view text, TextFile& target) {
@@ -249,7 +255,7 @@ int32_t RunEngine(int32_t code) {
   ClearWriteFailures();
   std::string error;
   if (!ReadRunNames("names.dat", ctx.names, error)) {
-    std::cerr << "ORVEX engine: " << error << '\n';
+    WriteErrorLine("ORVEX engine: " + error);
     return status::kRunControlError;
   }
   const std::string staleSideFile = CreateSideFilesAfresh(ctx.chart);
@@ -271,11 +277,11 @@ int32_t RunEngine(int32_t code) {
   WriteLines(ctx.curve, when);
 
   if (!outputsOpen) {
-    std::cerr << "ORVEX engine: cannot open " << failedOutput << " for writing\n";
+    WriteErrorLine("ORVEX engine: cannot open " + failedOutput + " for writing");
     WriteFileError(ctx, "CANNOT OPEN " + failedOutput + " FOR WRITING");
     ctx.status = status::kFileOpenError;
   } else if (!staleSideFile.empty()) {
-    std::cerr << "ORVEX engine: cannot make " << staleSideFile << " afresh\n";
+    WriteErrorLine("ORVEX engine: cannot make " + staleSideFile + " afresh");
     WriteFileError(ctx, "CANNOT MAKE " + staleSideFile + " AFRESH: AN EARLIER ONE CANNOT BE REMOVED OR REPLACED");
     ctx.status = status::kFileOpenError;
   } else if (!dataRead) {

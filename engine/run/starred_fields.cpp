@@ -1,9 +1,10 @@
 #include "run/starred_fields.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string_view>
 #include <vector>
+
+#include "base/whole_file.h"
 
 namespace orvex::engine {
 
@@ -82,9 +83,10 @@ std::string InputsOf(const std::string& result) {
 }  // namespace
 
 std::string FirstStarredField(const std::string& reportPath) {
-  std::ifstream in(reportPath, std::ios::binary);
+  std::string text;
+  if (!ReadWholeFile(reportPath, text)) return {};
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (const std::string_view line : LinesOf(text)) lines.emplace_back(line);
   std::string part;  // the case, or the most efficient shaft, the line belongs to
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];

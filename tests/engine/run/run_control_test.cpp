@@ -66,6 +66,27 @@ TEST(RunNames, ReadsVersionAsTwelveCharactersAndRefusesAWordOnLineTwo) {
   EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 }
 
+// Line 2 is read as a formatted read takes a whole number: blanks, a sign,
+// digits, and whatever follows them left alone.
+TEST(RunNames, LineTwoTakesAWholeNumberAsAFormattedReadDoes) {
+  test::ScratchDir dir;
+  test::CurrentDir cd(dir.path());
+  const struct {
+    const char* line;
+    bool taken;
+  } kCases[] = {{"0", true},    {"  \t12", true}, {"+7 more", true}, {"-3", true},    {"12abc", true},
+                {"", false},    {"x", false},      {"+", false},      {"+-5", false},  {"- 5", false},
+                {"99999999999999999999", false}};
+  for (const auto& c : kCases) {
+    std::string text = std::string("v\r\n") + c.line + "\r\n";
+    for (const char* extension : kExtensions) text += (dir.path() / "a").string() + extension + "\r\n";
+    WriteFile("names.dat", text);
+    RunNames names;
+    std::string error;
+    EXPECT_EQ(ReadRunNames("names.dat", names, error), c.taken) << '"' << c.line << "\" " << error;
+  }
+}
+
 TEST(RunBlocks, HeaderAndTimeAndDateLines) {
   const auto header = HeaderBlock("2017.8.4");
   ASSERT_EQ(header.size(), 9u);
