@@ -171,8 +171,9 @@ void WriteTzData(TextFile& listing, CurveBound bound, float diameterFt, float le
                  const std::vector<SideCurve>& side, const LoadSettlementRun& run) {
   const CurveUnits english;
   // The listing goes to the file a block of whole lines at a time, through
-  // one buffer: it is some hundreds of kilobytes a run.
-  constexpr size_t kBlock = 32 * 1024;
+  // one buffer: it is some hundreds of kilobytes a run. A small block keeps
+  // the buffer's pages few, each of which costs the run a fault.
+  constexpr size_t kBlock = 8 * 1024;
   std::string text;
   text.reserve(2 * kBlock);
   const auto flushWhenFull = [&text, &listing] {
