@@ -95,14 +95,26 @@ DesignCharts ComputeDesignCharts(const DesignChartGrid& grid, const ChartCaseSou
   // The capacity of each diameter, then every length of every diameter, are
   // independent analyses, shared out among the cores.
   const size_t lengthCount = grid.lengths.size();
+  const size_t settlementCount = grid.settlements.size();
   std::vector<InOrderOutcome<DiameterCapacity>> capacities = RunInOrderParallel<DiameterCapacity>(
       grid.diameters.size(), [&](size_t d) { return source.capacity(grid.diameters[d]); });
   std::vector<InOrderOutcome<LengthOutcome>> outcomes =
       RunInOrderParallel<LengthOutcome>(grid.diameters.size() * lengthCount, [&](size_t job) {
-        const InOrderOutcome<DiameterCapacity>& capacity = capacities[job / lengthCount];
+        const size_t d = job / lengthCount;
+        const size_t l = job % lengthCount;
+        const InOrderOutcome<DiameterCapacity>& capacity = capacities[d];
         // A diameter whose capacity failed is never joined past its capacity.
         if (capacity.error) return LengthOutcome{};
-        return AnalyseLength(grid, source, shaft, capacity.value, grid.lengths[job % lengthCount]);
+        LengthOutcome outcome = AnalyseLength(grid, source, shaft, capacity.value, grid.lengths[l]);
+        // The loads go to the job's own cells at once, so that the room they
+        // took serves the next length instead of waiting for the join.
+        if (outcome.computed) {
+          for (size_t s = 0; s < outcome.loads.size() && s < settlementCount; ++s) {
+            charts.At(s, d, l) = {outcome.loads[s].topLoad / kPoundsPerTon, true, outcome.loads[s].extrapolated};
+          }
+        }
+        outcome.loads = {};
+        return outcome;
       });
   for (size_t d = 0; d < grid.diameters.size(); ++d) {
     Joined(capacities[d]);
@@ -111,15 +123,14 @@ DesignCharts ComputeDesignCharts(const DesignChartGrid& grid, const ChartCaseSou
     for (size_t l = 0; l < lengthCount; ++l) {
       LengthOutcome& outcome = Joined(outcomes[d * lengthCount + l]);
       if (outcome.failure.status != 0) {
+        for (size_t job = d * lengthCount + l; job < outcomes.size(); ++job) {
+          for (size_t s = 0; s < settlementCount; ++s) charts.At(s, job / lengthCount, job % lengthCount) = {};
+        }
         charts.failure = std::move(outcome.failure);
         return charts;
       }
       if (!outcome.computed) continue;
       charts.unconverged.insert(charts.unconverged.end(), outcome.unconverged.begin(), outcome.unconverged.end());
-      const std::vector<SettlementLoad>& loads = outcome.loads;
-      for (size_t s = 0; s < loads.size() && s < grid.settlements.size(); ++s) {
-        charts.At(s, d, l) = {loads[s].topLoad / kPoundsPerTon, true, loads[s].extrapolated};
-      }
     }
   }
   return charts;

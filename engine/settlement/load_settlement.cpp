@@ -161,6 +161,7 @@ SettlementLoads LoadsAtSettlements(const ShaftModel& shaft, const std::vector<Si
   LoadSettlementRun run = ComputeLoadSettlement(shaft, side, setups, base, tipMovements, false);
   SettlementLoads result;
   result.unconverged = std::move(run.unconverged);
+  result.loads.reserve(tips.size());
   for (size_t i = 0; i < tips.size(); ++i) {
     result.loads.push_back({tips[i].settlement, run.points[i].topLoad, run.points[i].topMovement, tips[i].extrapolated});
   }

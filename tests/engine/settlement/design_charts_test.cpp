@@ -50,6 +50,24 @@ TEST(DesignCharts, LoadAtEachSettlementDiameterAndLength) {
   EXPECT_FALSE(charts.At(1, 0, 2).computed);
 }
 
+// The charts end at the first refused curve: what the lengths after it
+// found, on whichever core, is not shown.
+TEST(DesignCharts, ARefusedCurveEndsTheChartsWhereItStands) {
+  const DesignChartGrid grid{{3.0f, 0.0f, 3.5f}, {20.0f, 23.0f}, {0.108f}};  // no stem: a refused curve
+  SettlementShaft shaft;
+  shaft.modulusPsi = 1.0e30f;
+  const DesignCharts charts = ComputeDesignCharts(grid, {RigidSand, {}}, shaft);
+  EXPECT_NE(charts.failure.status, 0);
+  EXPECT_TRUE(charts.At(0, 0, 0).computed);
+  EXPECT_TRUE(charts.At(0, 0, 1).computed);
+  for (size_t d : {1u, 2u}) {
+    for (size_t l : {0u, 1u}) {
+      EXPECT_FALSE(charts.At(0, d, l).computed) << d << ' ' << l;
+      EXPECT_EQ(charts.At(0, d, l).load, 0.0f);
+    }
+  }
+}
+
 TEST(DesignCharts, ARockTipTakesItsLoadFromTheClosedFormCurve) {
   const auto rock = [](float stemFt) {
     DiameterCapacity c = RigidSand(stemFt);
