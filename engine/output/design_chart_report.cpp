@@ -75,17 +75,30 @@ void SettlementTable(std::vector<std::string>& lines, const DesignCharts& charts
 
 }  // namespace
 
-std::vector<std::string> DesignChartReportLines(const DesignCharts& charts, const ChartReportOptions& options) {
+std::vector<std::string> DesignChartOpeningLines(const DesignCharts& charts, const ChartReportOptions& options) {
   std::vector<std::string> lines;
-  // Each settlement's table: a heading, and per block of diameters its
-  // heading and one line a length; the notes and the parameters besides.
-  const DesignChartGrid& grid = charts.grid;
-  const size_t blocks = (grid.diameters.size() + kChartColumnsPerBlock - 1) / kChartColumnsPerBlock;
-  lines.reserve(64 + grid.settlements.size() * (16 + blocks * (4 + grid.lengths.size())));
   if (options.lrfd) ChartParameterLines(lines, charts.grid, options);
   Append(lines, {"", "", ""});
   Append(lines, TitleLines("DESIGN CHART CURVES"));
-  for (size_t s = 0; s < charts.grid.settlements.size(); ++s) SettlementTable(lines, charts, s, options.units);
+  return lines;
+}
+
+std::vector<std::string> DesignChartTableLines(const DesignCharts& charts, size_t settlement, const CurveUnits& units) {
+  std::vector<std::string> lines;
+  // A heading, and per block of diameters its heading and one line a length;
+  // the notes besides.
+  const DesignChartGrid& grid = charts.grid;
+  const size_t blocks = (grid.diameters.size() + kChartColumnsPerBlock - 1) / kChartColumnsPerBlock;
+  lines.reserve(16 + blocks * (4 + grid.lengths.size()));
+  SettlementTable(lines, charts, settlement, units);
+  return lines;
+}
+
+std::vector<std::string> DesignChartReportLines(const DesignCharts& charts, const ChartReportOptions& options) {
+  std::vector<std::string> lines = DesignChartOpeningLines(charts, options);
+  for (size_t s = 0; s < charts.grid.settlements.size(); ++s) {
+    Append(lines, DesignChartTableLines(charts, s, options.units));
+  }
   return lines;
 }
 

@@ -26,6 +26,12 @@ struct ChartReportOptions {
   CurveUnits units;
 };
 
+// The report's design charts: the parameters (LRFD), the title, then a table
+// per settlement.
 std::vector<std::string> DesignChartReportLines(const DesignCharts& charts, const ChartReportOptions& options);
+// The same in parts, for a report that takes the tables one at a time: a
+// design study's charts are a thousand lines and more.
+std::vector<std::string> DesignChartOpeningLines(const DesignCharts& charts, const ChartReportOptions& options);
+std::vector<std::string> DesignChartTableLines(const DesignCharts& charts, size_t settlement, const CurveUnits& units);
 
 }  // namespace orvex::engine

@@ -113,7 +113,14 @@ BoundOutcomes AllBoundRuns(const Problem& p, const std::vector<std::optional<Set
     climbs += static_cast<size_t>(std::max(job.shaft->shaft.segments, 1)) * (kTipMovementCount + settlements.size());
   }
   return RunInOrderParallel<BoundRun>(
-      jobs.size(), [&](size_t j) { return RunBound(*jobs[j].shaft, jobs[j].bound, settlements, single); },
+      jobs.size(),
+      [&](size_t j) {
+        BoundRun run = RunBound(*jobs[j].shaft, jobs[j].bound, settlements, single);
+        // Only a single case's outputs show the side curves: the others let
+        // them go at once, so that their room serves the next run.
+        if (!single) run.curves.side = {};
+        return run;
+      },
       climbs >= kClimbsWorthSharing);
 }
 
@@ -237,7 +244,10 @@ bool DesignChartsOf(RunContext& ctx, const CapacityRun& run, LaterCharts& later,
   options.lengthIncrement = p.lengthIncrement;
   options.diameterIncrement = p.diameterIncrement;
   options.units = units;
-  Write(ctx.report, DesignChartReportLines(charts, options));
+  Write(ctx.report, DesignChartOpeningLines(charts, options));
+  for (size_t s = 0; s < charts.grid.settlements.size(); ++s) {
+    Write(ctx.report, DesignChartTableLines(charts, s, units));
+  }
   WriteDesignChartPlotLines(ctx.plot, charts, units);
   Write(ctx.runtime, UnconvergedLines(charts.unconverged));
   charts.unconverged.clear();
