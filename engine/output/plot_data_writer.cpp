@@ -1,5 +1,6 @@
 #include "output/plot_data_writer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -112,12 +113,18 @@ void EachDesignChartPlotLine(const DesignCharts& charts, const CurveUnits& units
   text += fmt::FreeInt(static_cast<long long>(grid.diameters.size()));
   text += fmt::FreeInt(static_cast<long long>(grid.lengths.size()));
   line(text);
+  // Every table repeats the lengths: each is written once and copied after,
+  // but for one that is not a number, which counts as a starred field each time.
+  std::vector<std::string> lengthTexts(grid.lengths.size());
+  for (size_t l = 0; l < grid.lengths.size(); ++l) {
+    if (std::isfinite(length(grid.lengths[l]))) lengthTexts[l] = fmt::FreeReal(length(grid.lengths[l]));
+  }
   for (size_t s = 0; s < grid.settlements.size(); ++s) {
     line(fmt::FreeReal(settlement(grid.settlements[s])));
     for (size_t d = 0; d < grid.diameters.size(); ++d) {
       line(fmt::FreeReal(length(grid.diameters[d])));
       for (size_t l = 0; l < grid.lengths.size(); ++l) {
-        text = fmt::FreeReal(length(grid.lengths[l]));
+        text = lengthTexts[l].empty() ? fmt::FreeReal(length(grid.lengths[l])) : lengthTexts[l];
         text += fmt::FreeReal(load(charts.At(s, d, l).load));
         line(text);
       }
