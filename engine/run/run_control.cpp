@@ -234,14 +234,8 @@ void AppendAs80(const std::string& source, TextFile& target) {
 }
 
 void AppendTextAs80(std::string_view text, TextFile& target) {
-  std::string line;
-  size_t position = 0;
-  while (position < text.size()) {
-    size_t end = text.find('\n', position);
-    if (end == std::string_view::npos) end = text.size();
-    line.assign(text.substr(position, end - position));
-    position = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  LineReader lines(text);
+  for (std::string line; lines.Next(line);) {
     line.resize(kAppendWidth, ' ');
     target.Line(line);
   }
