@@ -116,6 +116,7 @@ float Lerp(float x0, float y0, float x1, float y1, float x) { return y0 + (y1 - 
 // curve lies in the soil below the tip.
 std::vector<CurveLayer> LayersAlongShaft(const std::vector<Layer>& layers, float lengthFt) {
   std::vector<CurveLayer> along;
+  along.reserve(layers.size());
   for (const auto& layer : layers) {
     if (layer.top >= lengthFt && !along.empty()) break;
     along.push_back({static_cast<int>(layer.criterion), layer.top, std::min(layer.bottom, lengthFt)});
@@ -147,6 +148,10 @@ std::vector<float> SideCurveDepths(const std::vector<CurveLayer>& layers) {
 
 std::vector<DepthValue> LayerStrengthCurve(const std::vector<CapacityRow>& rows) {
   std::vector<DepthValue> curve;
+  // Two points a layer at most.
+  size_t layers = rows.empty() ? 0 : 1;
+  for (size_t i = 1; i < rows.size(); ++i) layers += rows[i - 1].layer != rows[i].layer ? 1 : 0;
+  curve.reserve(2 * layers);
   for (size_t i = 0; i < rows.size(); ++i) {
     const bool firstOfLayer = i == 0 || rows[i - 1].layer != rows[i].layer;
     const bool lastOfLayer = i + 1 == rows.size() || rows[i + 1].layer != rows[i].layer;

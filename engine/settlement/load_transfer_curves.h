@@ -121,6 +121,7 @@ class DepthLookup {
  public:
   template <class Item>
   DepthLookup(const std::vector<Item>& items, size_t first) : first_(first) {
+    reach_.reserve(items.size() > first ? items.size() - first : 0);
     float greatest = -std::numeric_limits<float>::infinity();
     for (size_t i = first; i < items.size(); ++i) {
       const float depth = items[i].depth;
