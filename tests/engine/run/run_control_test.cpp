@@ -184,6 +184,11 @@ TEST_F(RunFixture, AMissingDataFileIsReportedAndEveryFileIsStillWritten) {
   EXPECT_NE(report.find("VERTICALLY LOADED DRILLED SHAFT ANALYSIS"), std::string::npos);
   EXPECT_NE(report.find("CANNOT OPEN THE INPUT DATA FILE"), std::string::npos);
   EXPECT_NE(test::ReadFile(File(".ox8r")).find("CANNOT OPEN THE INPUT DATA FILE"), std::string::npos);
+  // A folder of the data file's name cannot be read either, rather than
+  // passing for an empty data file.
+  fs::create_directory(File(".ox8d"));
+  EXPECT_EQ(RunEngine(4), status::kFileOpenError);
+  EXPECT_NE(test::ReadFile(File(".ox8o")).find("CANNOT OPEN THE INPUT DATA FILE"), std::string::npos);
 }
 
 TEST_F(RunFixture, SeveralRunsInOneProcessStartAfresh) {
