@@ -55,6 +55,9 @@ constexpr int kQuickDigits = 3;
 // Room for the longest text of a field: the digits of a double's integer part
 // and the guard digits of any field that can fit a line.
 constexpr size_t kTextRoom = 512;
+// Fields up to this wide are put together in a buffer of their own and
+// appended in one piece.
+constexpr size_t kNarrowField = 48;
 
 // |x| written by to_chars (the exact binary value, rounded halves to even, as
 // printf does) with `kept` digits after the point, then the digits beyond that
@@ -305,9 +308,8 @@ char* PlaceAligned(char* field, size_t w, bool minus, bool leadingZero, std::str
 // in one piece.
 void AppendAligned(std::string& out, int w, bool minus, bool leadingZero, std::string_view rest) {
   const auto width = static_cast<size_t>(w);
-  constexpr size_t kNarrow = 48;
-  if (width <= kNarrow) {
-    char field[kNarrow];
+  if (width <= kNarrowField) {
+    char field[kNarrowField];
     out.append(field, static_cast<size_t>(PlaceAligned(field, width, minus, leadingZero, rest) - field));
     return;
   }
@@ -418,12 +420,10 @@ bool RoomForLeadingZero(bool negative, std::string_view body, int w) {
   return (negative ? 1 : 0) + body.size() < static_cast<size_t>(w);
 }
 
-}  // namespace
-
 // The d significant digits of a finite, normal, non-zero `magnitude`, rounded,
 // and the exponent of its 0.d1d2… form, settled by doubles alone; false where
 // they do not settle them and the general way decides.
-inline bool QuickDecimalDigits(double magnitude, int d, uint64_t& digits, int& exponent) {
+bool QuickDecimalDigits(double magnitude, int d, uint64_t& digits, int& exponent) {
   if (d <= 0 || d > 15) return false;
   const auto biased = static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> 52);
   if (biased == 0 || biased >= 0x7FF) return false;  // zero, subnormal, infinite or not a number
@@ -486,11 +486,12 @@ char* PlaceQuickE(char* field, double x, size_t w, int d) {
   return end;
 }
 
+}  // namespace
+
 void AppendE(std::string& out, double x, int w, int d) {
   if (w <= 0) return;
-  constexpr size_t kNarrow = 48;
-  if (static_cast<size_t>(w) <= kNarrow) {
-    char field[kNarrow];
+  if (static_cast<size_t>(w) <= kNarrowField) {
+    char field[kNarrowField];
     out.append(field, static_cast<size_t>(WriteE(field, x, w, d) - field));
     return;
   }
