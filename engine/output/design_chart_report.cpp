@@ -75,31 +75,41 @@ void SettlementTable(std::vector<std::string>& lines, const DesignCharts& charts
 
 }  // namespace
 
-std::vector<std::string> DesignChartOpeningLines(const DesignCharts& charts, const ChartReportOptions& options) {
+namespace {
+
+// Hands the charts' lines to `part` in pieces: the opening, then each
+// settlement's table.
+template <class PartSink>
+void EachDesignChartReportPart(const DesignCharts& charts, const ChartReportOptions& options, PartSink&& part) {
   std::vector<std::string> lines;
   if (options.lrfd) ChartParameterLines(lines, charts.grid, options);
   Append(lines, {"", "", ""});
   Append(lines, TitleLines("DESIGN CHART CURVES"));
-  return lines;
-}
-
-std::vector<std::string> DesignChartTableLines(const DesignCharts& charts, size_t settlement, const CurveUnits& units) {
-  std::vector<std::string> lines;
+  part(lines);
   // A heading, and per block of diameters its heading and one line a length;
   // the notes besides.
   const DesignChartGrid& grid = charts.grid;
   const size_t blocks = (grid.diameters.size() + kChartColumnsPerBlock - 1) / kChartColumnsPerBlock;
-  lines.reserve(16 + blocks * (4 + grid.lengths.size()));
-  SettlementTable(lines, charts, settlement, units);
-  return lines;
+  for (size_t s = 0; s < grid.settlements.size(); ++s) {
+    lines.clear();
+    lines.reserve(16 + blocks * (4 + grid.lengths.size()));
+    SettlementTable(lines, charts, s, options.units);
+    part(lines);
+  }
 }
 
+}  // namespace
+
 std::vector<std::string> DesignChartReportLines(const DesignCharts& charts, const ChartReportOptions& options) {
-  std::vector<std::string> lines = DesignChartOpeningLines(charts, options);
-  for (size_t s = 0; s < charts.grid.settlements.size(); ++s) {
-    Append(lines, DesignChartTableLines(charts, s, options.units));
-  }
-  return lines;
+  std::vector<std::string> all;
+  EachDesignChartReportPart(charts, options, [&all](const std::vector<std::string>& lines) { Append(all, lines); });
+  return all;
+}
+
+void WriteDesignChartReport(TextFile& report, const DesignCharts& charts, const ChartReportOptions& options) {
+  EachDesignChartReportPart(charts, options, [&report](const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) report.Line(line);
+  });
 }
 
 }  // namespace orvex::engine

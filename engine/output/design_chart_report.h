@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_file.h"
 #include "output/curve_units.h"
 #include "settlement/design_charts.h"
 
@@ -29,9 +30,8 @@ struct ChartReportOptions {
 // The report's design charts: the parameters (LRFD), the title, then a table
 // per settlement.
 std::vector<std::string> DesignChartReportLines(const DesignCharts& charts, const ChartReportOptions& options);
-// The same in parts, for a report that takes the tables one at a time: a
-// design study's charts are a thousand lines and more.
-std::vector<std::string> DesignChartOpeningLines(const DesignCharts& charts, const ChartReportOptions& options);
-std::vector<std::string> DesignChartTableLines(const DesignCharts& charts, size_t settlement, const CurveUnits& units);
+// The same written to the report a table at a time: a design study's charts
+// are a thousand lines and more.
+void WriteDesignChartReport(TextFile& report, const DesignCharts& charts, const ChartReportOptions& options);
 
 }  // namespace orvex::engine

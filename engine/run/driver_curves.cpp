@@ -244,10 +244,7 @@ bool DesignChartsOf(RunContext& ctx, const CapacityRun& run, LaterCharts& later,
   options.lengthIncrement = p.lengthIncrement;
   options.diameterIncrement = p.diameterIncrement;
   options.units = units;
-  Write(ctx.report, DesignChartOpeningLines(charts, options));
-  for (size_t s = 0; s < charts.grid.settlements.size(); ++s) {
-    Write(ctx.report, DesignChartTableLines(charts, s, units));
-  }
+  WriteDesignChartReport(ctx.report, charts, options);
   WriteDesignChartPlotLines(ctx.plot, charts, units);
   Write(ctx.runtime, UnconvergedLines(charts.unconverged));
   charts.unconverged.clear();
